@@ -1,0 +1,13 @@
+# Fails when a file under FOLDER includes a project header from outside the ALLOWED layers.
+cmake_minimum_required(VERSION 3.25)
+string(REPLACE "," ";" allowed "${ALLOWED}")
+file(GLOB_RECURSE files ${FOLDER}/*.cpp ${FOLDER}/*.h)
+foreach(file IN LISTS files)
+  file(STRINGS ${file} includes REGEX "^#include \"")
+  foreach(include IN LISTS includes)
+    string(REGEX REPLACE "^#include \"([^/\"]*).*" "\\1" layer "${include}")
+    if(NOT layer IN_LIST allowed OR include MATCHES "\\.\\./")
+      message(SEND_ERROR "${file}: ${include} reaches outside the layers it may use (${ALLOWED})")
+    endif()
+  endforeach()
+endforeach()

@@ -1,0 +1,3 @@
+#include "bake/data/BakeData.h"
+
+void bake::bakeData(Oven&, const Selection&) {}

@@ -1,0 +1,32 @@
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <thread>
+
+#include "bake/data/BakeData.h"
+#include "bake/pictures/BakePictures.h"
+#include "bake/sound/BakeSound.h"
+
+int main(int argc, char** argv) {
+    bake::Selection selection{.root = "."};
+    std::filesystem::path out = "build";
+    unsigned threads = std::thread::hardware_concurrency();
+
+    CLI::App app("Bakes the game's assets from the text sources under art/, sound/ and data/.");
+    app.add_option("areas", selection.areas, "Bake only these folders, such as art/menu or sound");
+    app.add_option("--sources", selection.root, "The folder that holds art/, sound/ and data/");
+    app.add_option("--out", out, "The build folder; assets go to assets/iPhone inside it");
+    app.add_option("-j,--jobs", threads, "How many jobs run side by side");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        bake::Oven oven(out / "assets/iPhone", out / "assets/baked.json", threads);
+        bake::bakeData(oven, selection);
+        bake::bakePictures(oven, selection);
+        bake::bakeSound(oven, selection);
+        if (selection.isEverything()) oven.sweep();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

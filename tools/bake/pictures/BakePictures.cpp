@@ -1,0 +1,3 @@
+#include "bake/pictures/BakePictures.h"
+
+void bake::bakePictures(Oven&, const Selection&) {}

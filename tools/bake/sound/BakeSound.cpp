@@ -1,0 +1,3 @@
+#include "bake/sound/BakeSound.h"
+
+void bake::bakeSound(Oven&, const Selection&) {}

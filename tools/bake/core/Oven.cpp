@@ -8,17 +8,12 @@
 #include <fstream>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <thread>
 
 namespace bake {
 namespace fs = std::filesystem;
 namespace {
-
-void writeText(const fs::path& file, const std::string& content) {
-    fs::create_directories(file.parent_path());
-    std::ofstream stream(file, std::ios::binary);
-    if (!(stream << content).flush()) throw BakeError({file}, "cannot be written");
-}
 
 /// A line that counts up in place on a terminal, and is printed once anywhere else.
 void showProgress(std::string_view stage, size_t done, size_t total) {
@@ -44,11 +39,12 @@ Oven::Oven(fs::path assetFolder, fs::path memoryFile, unsigned threads)
 std::vector<nlohmann::json> Oven::bake(std::string_view stage, const std::vector<Job>& jobs) {
     std::vector<std::string> prints;
     std::vector<size_t> stale;
+    std::set<std::string> queued;  // Two entries may well ask for the same measurement.
     for (const Job& job : jobs) {
         for (const std::string& path : job.outputs) claim(job.where, path);
         prints.push_back(fingerprint(job));
         m_printsSeen.push_back(prints.back());
-        if (isFresh(job, prints.back())) continue;
+        if (isFresh(job, prints.back()) || !queued.insert(prints.back()).second) continue;
         stale.push_back(prints.size() - 1);
         for (const std::string& path : job.outputs) m_writers.erase(path);
     }
@@ -101,7 +97,8 @@ void Oven::sweep() {
         if (!m_claims.contains(file.lexically_relative(m_assetFolder))) fs::remove(file);
     }
     std::ranges::sort(m_printsSeen);
-    std::erase_if(m_results, [&](auto& item) { return !std::ranges::binary_search(m_printsSeen, item.first); });
+    std::erase_if(m_results,
+                  [&](auto& item) { return !std::ranges::binary_search(m_printsSeen, item.first); });
     std::erase_if(m_writers, [&](auto& item) { return !m_claims.contains(item.first); });
     saveMemory();
 }
@@ -134,7 +131,8 @@ std::string Oven::fingerprint(const Job& job) {
 bool Oven::isFresh(const Job& job, const std::string& print) const {
     return m_results.contains(print) && std::ranges::all_of(job.outputs, [&](const std::string& path) {
                const auto writer = m_writers.find(path);
-               return writer != m_writers.end() && writer->second == print && fs::exists(m_assetFolder / path);
+               return writer != m_writers.end() && writer->second == print &&
+                      fs::exists(m_assetFolder / path);
            });
 }
 

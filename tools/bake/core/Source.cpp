@@ -63,7 +63,7 @@ std::string Where::text() const {
 }
 
 BakeError::BakeError(const Where& where, std::string_view message)
-    : std::runtime_error(fmt::format("{}: {}", where.text(), message)) {}
+    : std::runtime_error(fmt::format("{}: {}", where.text(), message)), m_where(where) {}
 
 std::string Entry::text() const {
     std::string all = fmt::format("{}", fmt::join(head.words, " "));
@@ -77,6 +77,16 @@ std::string readText(const std::filesystem::path& file) {
     std::ostringstream text;
     text << stream.rdbuf();
     return text.str();
+}
+
+void writeText(const std::filesystem::path& file, const std::string& content) {
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream stream(file, std::ios::binary);
+    if (!(stream << content).flush()) throw BakeError({file}, "cannot be written");
+}
+
+int lineAt(std::string_view text, ptrdiff_t offset) {
+    return 1 + int(std::ranges::count(text.substr(0, std::max<ptrdiff_t>(offset, 0)), '\n'));
 }
 
 std::vector<Entry> readEntries(const std::filesystem::path& file) {
@@ -102,6 +112,12 @@ std::vector<std::filesystem::path> findFiles(const std::filesystem::path& folder
         }
     }
     std::ranges::sort(files);
+    return files;
+}
+
+std::vector<std::filesystem::path> findManifests(const std::filesystem::path& folder) {
+    std::vector<std::filesystem::path> files = findFiles(folder.lexically_normal(), "manifest");
+    std::erase_if(files, [](const std::filesystem::path& file) { return file.filename() != "manifest"; });
     return files;
 }
 

@@ -5,6 +5,7 @@
 
 namespace bake {
 
+/// Copies the text files and fonts that the selected manifests under data/ list.
 void bakeData(Oven& oven, const Selection& selection);
 
 }  // namespace bake

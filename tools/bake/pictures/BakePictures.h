@@ -5,6 +5,8 @@
 
 namespace bake {
 
-void bakePictures(Oven& oven, const Selection& selection);
+/// Bakes the selected areas under art/ and writes their records. With an oven for `sheets`, their contact
+/// sheets and proofs are baked in that.
+void bakePictures(Oven& oven, const Selection& selection, Oven* sheets = nullptr);
 
 }  // namespace bake

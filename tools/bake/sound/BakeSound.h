@@ -5,6 +5,7 @@
 
 namespace bake {
 
+/// Bakes the music, effects and voices under sound/, and the table in which the game finds them by key.
 void bakeSound(Oven& oven, const Selection& selection);
 
 }  // namespace bake

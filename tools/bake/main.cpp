@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <CLI/CLI.hpp>
 #include <thread>
@@ -6,6 +7,17 @@
 #include "bake/data/BakeData.h"
 #include "bake/pictures/BakePictures.h"
 #include "bake/sound/BakeSound.h"
+
+namespace {
+
+/// librsvg takes a buffer the size of the picture for every translucent shape. If each comes from the kernel
+/// and goes back to it, a bake takes twice as long.
+void keepFreedMemory() {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     bake::Selection selection{.root = "."};
@@ -22,6 +34,7 @@ int main(int argc, char** argv) {
                  "Also write contact sheets and proofs to sheets/ in the build folder");
     CLI11_PARSE(app, argc, argv);
 
+    keepFreedMemory();
     try {
         selection.check();
         bake::Oven oven(out / "assets/iPhone", out / "assets/baked.json", threads);
@@ -30,6 +43,7 @@ int main(int argc, char** argv) {
         bake::bakePictures(oven, selection, wantsSheets ? &sheets : nullptr);
         bake::bakeSound(oven, selection);
         if (selection.isEverything()) oven.sweep();
+        if (selection.isEverything() && wantsSheets) sheets.sweep();
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

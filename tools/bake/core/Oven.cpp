@@ -105,7 +105,7 @@ void Oven::sweep() {
 
 void Oven::claim(const Where& where, const std::string& path) {
     const fs::path normal = fs::path(path).lexically_normal();
-    if (path.empty() || normal != path || normal.is_absolute() || path.starts_with("..")) {
+    if (path.empty() || normal.string() != path || normal.is_absolute() || path.starts_with("..")) {
         throw BakeError(where, fmt::format("'{}' is not a plain path inside the assets", path));
     }
     const auto [first, isNew] = m_claims.emplace(path, where);

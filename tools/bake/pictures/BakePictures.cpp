@@ -53,7 +53,7 @@ void bakeSheets(Oven& sheets, const Oven& oven, const std::vector<Area>& areas, 
         std::ranges::move(sheet.jobs(), std::back_inserter(jobs));
     }
     for (const Order& proof : orders.proofs) {
-        if (proof.pictures.front().path == proof.target() + ".png") continue;
+        if (!proof.isSeries) continue;
         ContactSheet sheet{proof.head.where, proof.target(), 740};
         addPictures(sheet, proof, sheets);
         std::ranges::move(sheet.jobs(), std::back_inserter(jobs));

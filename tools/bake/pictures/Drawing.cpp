@@ -27,6 +27,18 @@ void addUrls(std::string_view text, Words& ids) {
     }
 }
 
+void addFamilies(std::string_view css, Words& families) {
+    for (const std::string_view property : {"font-family:", "font:"}) {
+        for (size_t at = 0; (at = css.find(property, at)) != std::string_view::npos; ++at) {
+            families.emplace_back(css.substr(at, css.find_first_of(";}", at) - at));
+        }
+    }
+}
+
+bool isGameFont(const std::string& family) {
+    return family.find("Lobster Two") != std::string::npos || family.find("Quicksand") != std::string::npos;
+}
+
 /// The ids that the attributes of `element` point at.
 Words referencesOf(pugi::xml_node element) {
     Words ids;
@@ -86,6 +98,7 @@ Drawing::Drawing(const std::filesystem::path& file) : m_file(file), m_text(readT
     }
     m_stylesheet = Stylesheet(css);
     checkReferences();
+    checkFonts();
     readCanvas();
 }
 
@@ -122,6 +135,23 @@ void Drawing::checkReferences() const {
     Words inStyles;
     addUrls(m_stylesheet.text(), inStyles);
     check(root, inStyles);
+}
+
+/// For a family that it lacks, the renderer silently takes whatever font the machine has.
+void Drawing::checkFonts() const {
+    const pugi::xml_node text = m_document.select_node("//text").node();
+    if (!text) return;
+
+    Words families;
+    addFamilies(m_stylesheet.text(), families);
+    forEachElement(m_document.document_element(), [&](pugi::xml_node element) {
+        if (const auto family = element.attribute("font-family")) families.emplace_back(family.value());
+        addFamilies(element.attribute("style").value(), families);
+    });
+    if (families.empty() || !std::ranges::all_of(families, isGameFont)) {
+        throw BakeError(whereIs(text.offset_debug()),
+                        R"(text needs the font-family "Lobster Two" or "Quicksand")");
+    }
 }
 
 bool Drawing::holds(const std::string& outer, const std::string& inner) const {

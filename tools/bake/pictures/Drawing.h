@@ -45,6 +45,7 @@ private:
     Where whereIs(ptrdiff_t offset) const;
     void readCanvas();
     void checkReferences() const;
+    void checkFonts() const;
     Excerpt cut(const Words& groups) const;
 
     std::filesystem::path m_file;

@@ -78,6 +78,7 @@ void cutBackground(Order& order, const Figure& figure, Options& options) {
 }
 
 void namePictures(Order& order, Figures figures, Options& options) {
+    order.isSeries = figures.isSeries;
     const bool isProof = order.kind == Kind::Proof;
     const std::string pattern = order.target() + (!isProof ? "" : figures.isSeries ? "/%d.png" : ".png");
     const std::optional<std::string> shadow = options.take("shadow");

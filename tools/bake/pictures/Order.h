@@ -33,6 +33,8 @@ struct Order {
     std::optional<std::string> key;
     std::optional<Point> at;
     bool mayBeBlank = false;
+    /// Whether its pictures are numbered.
+    bool isSeries = false;
 
     /// The path, pattern or name as written.
     const std::string& target() const { return head.words[1]; }

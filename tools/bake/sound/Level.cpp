@@ -52,7 +52,7 @@ void level(Audio& audio, const Target& target) {
 }
 
 void trim(Audio& audio) {
-    const double floor = peak(audio) * fromDecibels(-50);
+    const double floor = peak(audio) * fromDecibels(-44);
     const auto isQuiet = [&](size_t frame) {
         return std::ranges::all_of(audio.channels,
                                    [&](auto& channel) { return std::abs(channel[frame]) <= floor; });

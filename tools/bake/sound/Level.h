@@ -11,8 +11,8 @@ struct Target {
 };
 
 // The game plays music at half volume, so a voice stands well clear of it.
-inline constexpr Target musicTarget{.loudness = -17, .ceiling = -2};
-inline constexpr Target voiceTarget{.loudness = -17, .ceiling = -2};
+inline constexpr Target musicTarget{.loudness = -19, .ceiling = -2};
+inline constexpr Target voiceTarget{.loudness = -18, .ceiling = -2};
 inline constexpr Target effectTarget{.loudness = -21, .ceiling = -4};
 
 /// How loud the ear finds the passages that sound, in decibels close to LUFS. Pauses do not count, so a click

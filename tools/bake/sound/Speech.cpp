@@ -25,8 +25,8 @@ namespace {
 template <typename T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
 
-constexpr double stressSemitones = 4;
-constexpr double stressStretch = 1.15;
+constexpr double stressSemitones = 5;
+constexpr double stressReach = 0.24;
 
 cst_voice* voiceOf(Throat throat) {
     static cst_voice* const voices[] = {register_cmu_us_slt(nullptr), register_cmu_us_rms(nullptr),
@@ -40,8 +40,7 @@ void markTokens(cst_utterance* utterance, const Pronunciations& pronunciations) 
         if (word.starts_with('*')) {
             word.erase(0, 1);
             item_set_string(token, "name", word.c_str());
-            item_set_int(token, "stressed", 1);
-            item_set_float(token, "local_duration_stretch", stressStretch);
+            item_set_int(token, "starred", 1);
         }
         if (const auto known = pronunciations.find(word); known != pronunciations.end()) {
             cst_val* phones = nullptr;
@@ -52,25 +51,34 @@ void markTokens(cst_utterance* utterance, const Pronunciations& pronunciations) 
     }
 }
 
-/// For each frame, how far the voice has risen for a stressed word: a smooth hill, from 0 to 1.
-std::vector<double> stressOverTime(cst_utterance* utterance, int frames) {
-    constexpr int reach = 24;  // Frames are 5 ms apart.
-    std::vector<double> stress(frames);
-    for (cst_item* frame = relation_head(utt_relation(utterance, "mcep")); frame; frame = item_next(frame)) {
-        const cst_item* syllable =
-            path_to_item(frame, "R:mcep_link.parent.R:segstate.parent.R:SylStructure.parent");
-        if (!syllable || !ffeature_int(syllable, "stress")) continue;
-        if (!ffeature_int(syllable, "parent.R:Token.parent.stressed")) continue;
-        const int centre = item_feat_int(frame, "frame_number");
-        for (int i = std::max(0, centre - reach); i < std::min(frames, centre + reach); ++i) {
-            stress[i] += (1 + std::cos(std::numbers::pi * (i - centre) / reach)) / (2 * reach);
+/// The moments, in seconds, at which the voice peaks: early in the strong vowel of each starred word, so that
+/// it has time to fall again.
+std::vector<double> stressPeaks(cst_utterance* utterance) {
+    std::vector<double> peaks;
+    for (cst_item* phone = relation_head(utt_relation(utterance, "Segment")); phone;
+         phone = item_next(phone)) {
+        if (std::string_view(ffeature_string(phone, "ph_vc")) == "+" &&
+            ffeature_int(phone, "R:SylStructure.parent.stress") &&
+            ffeature_int(phone, "R:SylStructure.parent.parent.R:Token.parent.starred")) {
+            peaks.push_back(std::lerp(ffeature_float(phone, "p.end"), ffeature_float(phone, "end"), 0.35));
         }
+    }
+    return peaks;
+}
+
+/// From 0 to 1: a smooth hill about each peak.
+double stressAt(double seconds, const std::vector<double>& peaks) {
+    double stress = 0;
+    for (const double top : peaks) {
+        const double distance = std::min(1.0, std::abs(seconds - top) / stressReach);
+        stress = std::max(stress, (1 + std::cos(std::numbers::pi * distance)) / 2);
     }
     return stress;
 }
 
 /// The first channel of the track is the pitch in hertz, or 0 where the voice does not sound.
-void redrawMelody(cst_track& track, const std::vector<double>& stress, const Delivery& delivery) {
+void redrawMelody(cst_track& track, const std::vector<double>& peaks, double frameSeconds,
+                  const Delivery& delivery) {
     std::vector<float> sounded;
     for (int i = 0; i < track.num_frames; ++i) {
         if (track.frames[i][0] > 0) sounded.push_back(track.frames[i][0]);
@@ -83,7 +91,8 @@ void redrawMelody(cst_track& track, const std::vector<double>& stress, const Del
         float& hertz = track.frames[i][0];
         if (hertz <= 0) continue;
         // Limited softly, so that a stray frame does not become a squeak or a growl.
-        const double semitones = 12 * std::log2(hertz / middle) * delivery.lilt + stress[i] * stressSemitones;
+        const double semitones = 12 * std::log2(hertz / middle) * delivery.lilt +
+                                 stressAt(i * frameSeconds, peaks) * stressSemitones;
         hertz = delivery.pitch * std::exp2(9 * std::tanh(semitones / 9) / 12);
     }
 }
@@ -115,7 +124,7 @@ Speech speak(const std::string& text, const Delivery& delivery, const Pronunciat
     cst_track* const plan = val_track(utt_feat_val(u, "param_track"));
     const cst_track* const breath =
         model->mixed_excitation ? val_track(utt_feat_val(u, "str_track")) : nullptr;
-    redrawMelody(*plan, stressOverTime(u, plan->num_frames), delivery);
+    redrawMelody(*plan, stressPeaks(u), model->frame_advance, delivery);
     const Owned<cst_track> smoothed(mlpg(plan, model), delete_track);
     std::srand(1);
     const Owned<cst_wave> wave(mlsa_resynthesis(smoothed.get(), breath, model, nullptr, 0), delete_wave);

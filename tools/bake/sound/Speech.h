@@ -31,7 +31,7 @@ struct Speech {
 
 bool isPhone(const std::string& name);
 
-/// A word with a star before it is stressed: higher and a little longer.
+/// A word with a star before it is stressed: the voice rises and falls on it.
 Speech speak(const std::string& text, const Delivery& delivery, const Pronunciations& pronunciations);
 
 }  // namespace bake::sound

@@ -34,10 +34,10 @@ Audio renderVoice(const std::string& text, const Speaker& speaker, const Pronunc
     const Speech speech = speak(text, delivery, pronunciations);
     Samples samples = upsample(speech.samples, speech.rate * speaker.youth);
 
-    // The synthesiser is boxy and dull. Consonants need the lift to carry over music on a small speaker.
+    // The synthesiser is boomy and dull. Consonants need the lift to carry over music on a small speaker.
     Filter::highPass(0.5 * speaker.delivery.pitch).apply(samples);
-    Filter::bell(450, -2, 0.8).apply(samples);
-    Filter::highShelf(2500, 5).apply(samples);
+    Filter::bell(speaker.delivery.pitch, -5, 1).apply(samples);
+    Filter::highShelf(2000, 4).apply(samples);
 
     Audio audio{.channels = {samples}};
     trim(audio);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+std::optional<std::string> readWholeFile(const std::filesystem::path& file);
+
+/// Leaves the old file or the new one, never part of either, even if the game is killed meanwhile. Makes the
+/// folder if need be. A failure is logged.
+bool writeWholeFile(const std::filesystem::path& file, std::string_view content);
+
+/// As writeWholeFile, under the first of nameFor(1), nameFor(2), ... that is free. Never overwrites.
+std::optional<std::filesystem::path> writeNewFile(const std::filesystem::path& folder,
+                                                  const std::function<std::string(int)>& nameFor,
+                                                  std::string_view content);
+
+}  // namespace engine

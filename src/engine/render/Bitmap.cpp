@@ -1,0 +1,100 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/files/WholeFile.h"
+
+namespace engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+constexpr int kJpegQuality = 92;
+
+/// A surface that shares the bitmap's memory.
+Surface viewOf(Bitmap& bitmap) {
+    return {SDL_CreateRGBSurfaceWithFormatFrom(bitmap.data(), bitmap.width(), bitmap.height(), 32,
+                                               bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32),
+            SDL_FreeSurface};
+}
+
+Color multiplied(Color color) {
+    const auto scale = [&](uint8_t channel) { return static_cast<uint8_t>((channel * color.a + 127) / 255); };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+Color divided(Color color) {
+    const auto scale = [&](uint8_t channel) {
+        return static_cast<uint8_t>(color.a == 0 ? 0
+                                                 : std::min(255, (channel * 255 + color.a / 2) / color.a));
+    };
+    return {scale(color.r), scale(color.g), scale(color.b), color.a};
+}
+
+SDL_RWops appendingTo(std::string& bytes) {
+    SDL_RWops stream{};
+    stream.hidden.unknown.data1 = &bytes;
+    stream.seek = [](SDL_RWops*, Sint64, int) { return Sint64{-1}; };
+    stream.write = [](SDL_RWops* self, const void* data, size_t size, size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)
+            ->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    return stream;
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Color fill)
+    : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, multiplied(fill)) {}
+
+std::optional<Bitmap> Bitmap::decode(std::string_view file) {
+    // Only these two: a downloaded icon has no business reaching the library's rarer decoders.
+    const auto load = file.starts_with("\x89PNG")    ? IMG_LoadPNG_RW
+                      : file.starts_with("\xFF\xD8") ? IMG_LoadJPG_RW
+                                                     : nullptr;
+    if (!load) {
+        SDL_SetError("it is neither PNG nor JPEG");
+        return std::nullopt;
+    }
+    SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+    const Surface surface(load(stream), SDL_FreeSurface);
+    SDL_RWclose(stream);
+    return surface ? from(*surface) : std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::from(SDL_Surface& surface) {
+    if (std::max(surface.w, surface.h) > kLongestSide) {
+        SDL_SetError("it is larger than %d pixels", kLongestSide);
+        return std::nullopt;
+    }
+    Bitmap bitmap(surface.w, surface.h);
+    SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
+    if (SDL_BlitSurface(&surface, nullptr, viewOf(bitmap).get(), nullptr) != 0) return std::nullopt;
+    for (Color& pixel : bitmap.m_pixels) {
+        if (pixel.a != 255) pixel = multiplied(pixel);
+    }
+    return bitmap;
+}
+
+bool Bitmap::save(const std::filesystem::path& file) const {
+    const bool isJpeg = file.extension() == ".jpg" || file.extension() == ".jpeg";
+    Bitmap plain = *this;
+    if (!isJpeg) std::ranges::transform(m_pixels, plain.m_pixels.begin(), divided);
+
+    std::string bytes;
+    SDL_RWops stream = appendingTo(bytes);
+    const Surface surface = viewOf(plain);
+    if ((isJpeg ? IMG_SaveJPG_RW(surface.get(), &stream, 0, kJpegQuality)
+                : IMG_SavePNG_RW(surface.get(), &stream, 0)) != 0) {
+        log("cannot encode {}: {}", file.string(), SDL_GetError());
+        return false;
+    }
+    return writeWholeFile(file, bytes);
+}
+
+}  // namespace engine

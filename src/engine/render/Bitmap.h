@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+/// The longest side that a picture may have. Every GLES 3 device can hold a texture of this size.
+inline constexpr int kLongestSide = 2048;
+
+/// Pixels in memory, top row first. Colours are multiplied by their alpha, here as in every texture: that is
+/// what keeps dark fringes away when pictures are scaled or drawn into one another.
+class Bitmap {
+public:
+    Bitmap(int width, int height, Color fill = kTransparent);
+
+    /// From the bytes of a PNG or JPEG file. SDL_GetError tells why not.
+    static std::optional<Bitmap> decode(std::string_view file);
+    static std::optional<Bitmap> from(SDL_Surface& surface);
+
+    /// As JPEG when the name ends in .jpg or .jpeg, otherwise as PNG with alpha.
+    bool save(const std::filesystem::path& file) const;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Color& at(int column, int row) { return m_pixels[index(column, row)]; }
+    Color at(int column, int row) const { return m_pixels[index(column, row)]; }
+    const std::vector<Color>& pixels() const { return m_pixels; }
+    Color* data() { return m_pixels.data(); }
+
+private:
+    size_t index(int column, int row) const { return static_cast<size_t>(row) * m_width + column; }
+
+    int m_width;
+    int m_height;
+    std::vector<Color> m_pixels;
+};
+
+}  // namespace engine

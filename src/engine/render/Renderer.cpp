@@ -1,0 +1,229 @@
+#include "engine/render/Renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <glm/common.hpp>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr const char* kPlainShader = "void main() { result = texture(picture[0], uv) * tint; }";
+constexpr const char* kThresholdShader = R"(void main() {
+    result = texture(picture[0], uv) * tint;
+    if (result.a <= threshold) discard;
+})";
+
+/// Plain filtering begins to skip texels when a pixel covers more than about this many.
+constexpr float kMostTexelsPerPixel = 2.5F;
+
+GLenum toGl(BlendFactor factor) {
+    switch (factor) {
+        case BlendFactor::Zero: return GL_ZERO;
+        case BlendFactor::One: return GL_ONE;
+        case BlendFactor::SrcAlpha: return GL_SRC_ALPHA;
+        case BlendFactor::OneMinusSrcAlpha: return GL_ONE_MINUS_SRC_ALPHA;
+        case BlendFactor::DstAlpha: return GL_DST_ALPHA;
+    }
+    return GL_ONE;
+}
+
+void enable(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+/// For the GL calls that take a box as four integers.
+void withBox(void (*call)(GLint, GLint, GLsizei, GLsizei), const Rect& box) {
+    const glm::ivec2 low = glm::round(box.low());
+    const glm::ivec2 high = glm::round(box.high());
+    call(low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+float areaBetween(Vec2 a, Vec2 b) {
+    return std::abs(a.x * b.y - a.y * b.x);
+}
+
+}  // namespace
+
+Renderer::Renderer() : m_white(std::make_shared<Texture>(Bitmap(1, 1, kWhite))) {}
+
+void Renderer::drawInto(Texture& texture, Size view, const Drawing& drawing) {
+    run({.texture = &texture, .viewport = Rect::of(texture.size()), .view = view}, drawing);
+    texture.m_mipmapsAreCurrent = false;
+}
+
+void Renderer::drawIntoWindow(const Rect& viewport, Size view, const Drawing& drawing) {
+    run({.viewport = viewport, .view = view}, drawing);
+}
+
+void Renderer::run(const Pass& pass, const Drawing& drawing) {
+    flush();
+    const Pass outer = std::exchange(m_pass, pass);
+    drawing();
+    flush();
+    m_pass = outer;
+}
+
+void Renderer::clear(Color color) {
+    flush();
+    bindTarget();
+    const Tint tint = toTint(color);
+    glClearColor(tint.r, tint.g, tint.b, tint.a);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend) {
+    if (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == QuadBuffer::kCapacity) {
+        flush();
+        m_batchTexture = texture;
+        m_batchBlend = blend;
+    }
+    m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, quad);
+    m_batch.push_back(quad);
+}
+
+void Renderer::draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
+    for (size_t i = 1; i + 1 < corners.size(); i += 2) {
+        draw(texture,
+             Quad{corners[0], corners[i], corners[i + 1], corners[std::min(i + 2, corners.size() - 1)]});
+    }
+}
+
+void Renderer::shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad) {
+    flush();
+    GLenum unit = GL_TEXTURE0;
+    for (Texture* picture : pictures) {
+        glActiveTexture(unit++);
+        picture->bind(false);
+    }
+    glActiveTexture(GL_TEXTURE0);
+    glDisable(GL_BLEND);
+    submit(fragmentSource, {&quad, 1});
+}
+
+void Renderer::copyTo(Texture& copy, const Rect& area) {
+    flush();
+    const Rect pixels = intersection(toPixels(area), m_pass.viewport);
+    if (pixels.isEmpty()) return;
+    const glm::ivec2 low = glm::floor(pixels.low());
+    const glm::ivec2 high = glm::ceil(pixels.high());
+    bindTarget();
+    copy.bind(false);
+    copy.m_mipmapsAreCurrent = false;
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, low.x, low.y, high.x - low.x, high.y - low.y);
+}
+
+void Renderer::clipToRect(const Rect& area, const Drawing& content) {
+    Pass clipped = m_pass;
+    clipped.scissor = intersection(toPixels(area), m_pass.scissor.value_or(m_pass.viewport));
+    run(clipped, content);
+}
+
+// The stencil buffer counts the clips that each pixel is inside; only pixels inside all of them are drawn.
+void Renderer::clipToStencil(const Drawing& stencil, float alphaThreshold, bool isInverted,
+                             const Drawing& content) {
+    flush();
+    const int outside = m_pass.stencilDepth;
+    const int inside = outside + 1;
+    if (outside == 0) {
+        if (m_pass.texture) m_pass.texture->attachStencil();
+        bindTarget();
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
+
+    const auto threshold = alphaThreshold < 1 ? std::optional(alphaThreshold) : std::nullopt;
+    const Drawing everything = [&] { draw(m_white, makeQuad(Transform(1), Rect::of(m_pass.view), Tint(1))); };
+    if (isInverted) {
+        mark(Marking::In, outside, std::nullopt, everything);
+        mark(Marking::Out, inside, threshold, stencil);
+    } else {
+        mark(Marking::In, outside, threshold, stencil);
+    }
+
+    Pass clipped = m_pass;
+    clipped.stencilDepth = inside;
+    run(clipped, content);
+    if (outside > 0) mark(Marking::Out, inside, std::nullopt, everything);
+}
+
+void Renderer::mark(Marking marking, int depth, std::optional<float> alphaThreshold, const Drawing& shape) {
+    Pass pass = m_pass;
+    pass.marking = marking;
+    pass.stencilDepth = depth;
+    pass.alphaThreshold = alphaThreshold;
+    run(pass, shape);
+}
+
+Bitmap Renderer::readPixels(Texture& texture) {
+    flush();
+    ++m_counts.readbacks;
+    Bitmap bitmap(texture.width(), texture.height());
+    glBindFramebuffer(GL_FRAMEBUFFER, texture.framebuffer());
+    glReadPixels(0, 0, texture.width(), texture.height(), GL_RGBA, GL_UNSIGNED_BYTE, bitmap.data());
+    return bitmap;
+}
+
+void Renderer::finish() {
+    flush();
+    glFinish();
+}
+
+unsigned Renderer::boundFramebuffer() const {
+    return m_pass.texture ? m_pass.texture->framebuffer() : 0;
+}
+
+void Renderer::bindTarget() {
+    glBindFramebuffer(GL_FRAMEBUFFER, boundFramebuffer());
+    withBox(glViewport, m_pass.viewport);
+    enable(GL_SCISSOR_TEST, m_pass.scissor.has_value());
+    if (m_pass.scissor) withBox(glScissor, *m_pass.scissor);
+
+    const bool draws = m_pass.marking == Marking::None;
+    glColorMask(draws, draws, draws, draws);
+    enable(GL_STENCIL_TEST, !draws || m_pass.stencilDepth > 0);
+    glStencilFunc(GL_EQUAL, m_pass.stencilDepth, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, draws ? GL_KEEP : m_pass.marking == Marking::In ? GL_INCR : GL_DECR);
+}
+
+void Renderer::flush() {
+    if (m_batch.empty()) return;
+    m_batchTexture->bind(m_batchNeedsMipmaps);
+    glEnable(GL_BLEND);
+    glBlendFunc(m_batchBlend.source == BlendFactor::SrcAlpha ? GL_ONE : toGl(m_batchBlend.source),
+                toGl(m_batchBlend.destination));
+    submit(m_pass.alphaThreshold ? kThresholdShader : kPlainShader, m_batch);
+
+    m_batch.clear();
+    m_batchTexture.reset();
+    m_batchNeedsMipmaps = false;
+}
+
+void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads) {
+    // Textures are drawn into upside down, so that their top row comes first like a loaded image's.
+    const float up = m_pass.texture ? -1.0F : 1.0F;
+    const Transform projection = placement({-1, -up}, Vec2(2, 2 * up) / m_pass.view.extent());
+
+    bindTarget();
+    const Program& program = m_programs.try_emplace(fragmentSource, fragmentSource).first->second;
+    program.use(projection, m_pass.alphaThreshold.value_or(0));
+    m_buffer.draw(quads);
+    ++m_counts.drawCalls;
+}
+
+bool Renderer::needsMipmaps(const Texture& texture, const Quad& quad) const {
+    const float texels = areaBetween(quad[1].uv - quad[0].uv, quad[3].uv - quad[0].uv) *
+                         static_cast<float>(texture.width() * texture.height());
+    const float points =
+        areaBetween(quad[1].position - quad[0].position, quad[3].position - quad[0].position);
+    const float pixelsPerPoint = m_pass.viewport.width / m_pass.view.width;
+    return texels > kMostTexelsPerPixel * points * pixelsPerPoint * pixelsPerPoint;
+}
+
+Rect Renderer::toPixels(const Rect& area) const {
+    const Vec2 scale = m_pass.viewport.size().extent() / m_pass.view.extent();
+    return boundsOf(m_pass.texture ? placement({0, m_pass.viewport.height}, {scale.x, -scale.y})
+                                   : placement(m_pass.viewport.low(), scale),
+                    area);
+}
+
+}  // namespace engine

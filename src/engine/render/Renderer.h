@@ -1,0 +1,98 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/Program.h"
+#include "engine/render/QuadBuffer.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Draws quads in the order given, gathering them into one draw call until the texture, the blending, the
+/// clip or the target changes. Needs a current OpenGL ES 3 context for all its life.
+class Renderer {
+public:
+    using Drawing = std::function<void()>;
+
+    struct Counts {
+        size_t drawCalls = 0;
+        size_t readbacks = 0;
+    };
+
+    Renderer();
+
+    // Targets. Each runs `drawing` with the area from (0, 0) to `view` filling the target. They may nest.
+
+    void drawInto(Texture& texture, Size view, const Drawing& drawing);
+    void drawInto(Texture& texture, const Drawing& drawing) { drawInto(texture, texture.size(), drawing); }
+    /// `viewport` is in pixels from the window's bottom-left corner.
+    void drawIntoWindow(const Rect& viewport, Size view, const Drawing& drawing);
+
+    // Inside a drawing.
+
+    void clear(Color color);
+    void draw(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend = {});
+    /// A convex polygon.
+    void draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners);
+    /// The texture for shapes of plain colour.
+    const std::shared_ptr<Texture>& white() const { return m_white; }
+
+    /// Replaces the pixels under the quad by what the shader (see Program) makes of `pictures`.
+    void shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad);
+    /// Copies an area of the target to the same place in `copy`, without leaving the graphics device.
+    void copyTo(Texture& copy, const Rect& area);
+
+    void clipToRect(const Rect& area, const Drawing& content);
+    /// Shows `content` only where `stencil` draws with an alpha above the threshold, or only elsewhere. At a
+    /// threshold of 1 all that the stencil covers counts, however transparent.
+    void clipToStencil(const Drawing& stencil, float alphaThreshold, bool isInverted, const Drawing& content);
+
+    // At any time.
+
+    Bitmap readPixels(Texture& texture);
+    /// Waits until the device has drawn everything.
+    void finish();
+    unsigned boundFramebuffer() const;
+    const Counts& counts() const { return m_counts; }
+
+private:
+    /// Marking a stencil moves pixels in or out of the innermost clip and draws nothing.
+    enum class Marking { None, In, Out };
+
+    /// Everything about where and how quads land. Changing it ends a batch.
+    struct Pass {
+        Texture* texture = nullptr;  // none for the window
+        Rect viewport;
+        Size view;
+        std::optional<Rect> scissor;
+        int stencilDepth = 0;
+        Marking marking = Marking::None;
+        std::optional<float> alphaThreshold;
+    };
+
+    void run(const Pass& pass, const Drawing& drawing);
+    void mark(Marking marking, int depth, std::optional<float> alphaThreshold, const Drawing& shape);
+    void bindTarget();
+    void flush();
+    void submit(const char* fragmentSource, std::span<const Quad> quads);
+    bool needsMipmaps(const Texture& texture, const Quad& quad) const;
+    Rect toPixels(const Rect& area) const;
+
+    QuadBuffer m_buffer;
+    std::map<const char*, Program> m_programs;
+    std::shared_ptr<Texture> m_white;
+    Pass m_pass;
+    Counts m_counts;
+
+    std::vector<Quad> m_batch;
+    std::shared_ptr<Texture> m_batchTexture;
+    BlendFunc m_batchBlend;
+    bool m_batchNeedsMipmaps = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+namespace engine {
+
+Texture::Texture(const Bitmap& bitmap, std::string path)
+    : m_width(bitmap.width()), m_height(bitmap.height()), m_path(std::move(path)) {
+    allocate(bitmap.pixels().data());
+}
+
+Texture::Texture(int width, int height, PixelFormat format)
+    : m_width(std::max(width, 1)), m_height(std::max(height, 1)), m_format(format) {
+    allocate(nullptr);
+}
+
+Texture::~Texture() {
+    glDeleteFramebuffers(1, &m_framebuffer);
+    glDeleteRenderbuffers(1, &m_stencil);
+    glDeleteTextures(1, &m_name);
+    s_liveBytes -= bytes();
+}
+
+void Texture::allocate(const void* pixels) {
+    glGenTextures(1, &m_name);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (m_format == PixelFormat::Rgb565) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, m_width, m_height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     pixels);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    s_liveBytes += bytes();
+}
+
+size_t Texture::bytes() const {
+    return static_cast<size_t>(m_width) * m_height * (m_format == PixelFormat::Rgb565 ? 2 : 4);
+}
+
+void Texture::bind(bool withMipmaps) {
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    if (withMipmaps && !m_mipmapsAreCurrent) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        m_mipmapsAreCurrent = true;
+    }
+    if (withMipmaps != m_samplesMipmaps) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        m_samplesMipmaps = withMipmaps;
+    }
+}
+
+unsigned Texture::framebuffer() {
+    if (m_framebuffer == 0) {
+        glGenFramebuffers(1, &m_framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_name, 0);
+    }
+    return m_framebuffer;
+}
+
+void Texture::attachStencil() {
+    if (m_stencil != 0) return;
+    glGenRenderbuffers(1, &m_stencil);
+    glBindRenderbuffer(GL_RENDERBUFFER, m_stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, m_width, m_height);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_stencil);
+}
+
+}  // namespace engine

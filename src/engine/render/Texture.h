@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Bitmap.h"
+
+namespace engine {
+
+enum class PixelFormat { Rgba8888, Rgb565 };
+
+/// A picture on the graphics device, top row first. Any texture can also be drawn into (Renderer::drawInto).
+class Texture {
+public:
+    explicit Texture(const Bitmap& bitmap, std::string path = {});
+    /// Its pixels are undefined until it is cleared.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8888);
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
+    /// The asset it was loaded from, if any.
+    const std::string& path() const { return m_path; }
+
+    /// What the pixels of all living textures take.
+    static size_t liveBytes() { return s_liveBytes; }
+
+private:
+    friend class Renderer;
+
+    void allocate(const void* pixels);
+    size_t bytes() const;
+
+    // Most textures are never shrunk, drawn into or clipped in, so each of these is made on first need.
+    void bind(bool withMipmaps);
+    unsigned framebuffer();
+    void attachStencil();
+
+    static inline size_t s_liveBytes = 0;
+
+    int m_width;
+    int m_height;
+    PixelFormat m_format = PixelFormat::Rgba8888;
+    std::string m_path;
+    unsigned m_name = 0;
+    unsigned m_framebuffer = 0;
+    unsigned m_stencil = 0;
+    bool m_mipmapsAreCurrent = false;
+    bool m_samplesMipmaps = false;
+};
+
+}  // namespace engine

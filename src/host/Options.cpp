@@ -1,0 +1,66 @@
+#include "host/Options.h"
+
+#include <CLI/CLI.hpp>
+#include <map>
+
+#include "engine/core/Log.h"
+#include "host/net/Address.h"
+#include "host/storage/UserFolders.h"
+
+namespace host {
+namespace {
+
+constexpr int kBadOption = 2;
+
+template <typename Choice>
+void addChoice(CLI::App& app, const std::string& name, Choice& value,
+               const std::map<std::string, Choice>& choices, const std::string& help) {
+    app.add_option_function<std::string>(
+           name, [&value, choices](const std::string& word) { value = choices.at(word); }, help)
+        ->check(CLI::IsMember(choices));
+}
+
+}  // namespace
+
+Options Options::defaults() {
+    std::error_code unknown;
+    return {
+        .dataFolder = userDataFolder() / "primrose-parlour",
+        .albumFolder = userPicturesFolder() / "Primrose Parlour",
+        .home = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path().parent_path(),
+    };
+}
+
+std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv) {
+    addChoice(app, "--device", options.device,
+              {{"iphone4", Device::IPhone4},
+               {"iphone5", Device::IPhone5},
+               {"ipad", Device::IPad},
+               {"android", Device::Android}},
+              "The device that the game believes it runs on (default: ipad)");
+    app.add_flag("--preview", options.preview, "Run that device's frame as the desktop preview");
+    addChoice(app, "--adverts", options.adverts, {{"none", Adverts::None}, {"house", Adverts::House}},
+              "Show no adverts (default), or the game's own");
+    app.add_option("--feed-url", options.feedUrl, "Where the list of more games comes from (default: none)")
+        ->type_name("URL")
+        ->check([](const std::string& url) {
+            return isWebAddress(url) ? "" : "must begin with http:// or https://";
+        });
+    app.add_option("--data-dir", options.dataFolder, "Where the game keeps its own files")
+        ->type_name("FOLDER");
+    app.add_option("--album-dir", options.albumFolder, "Where photos are saved")->type_name("FOLDER");
+    app.add_option("--scene", options.scene, "Start with this scene")->type_name("ALIAS");
+    app.add_option("--seed", options.seed, "Fix the random seed")->type_name("N");
+
+    try {
+        app.parse(argc, argv);
+        return std::nullopt;
+    } catch (const CLI::Success& request) {
+        return app.exit(request);
+    } catch (const CLI::ParseError& error) {
+        engine::log("{} (--help lists the options).", error.what());
+        return kBadOption;
+    }
+}
+
+}  // namespace host

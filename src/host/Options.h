@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "host/device/Device.h"
+
+namespace CLI {
+class App;
+}
+
+namespace host {
+
+enum class Adverts { None, House };
+
+struct Options {
+    Device device = Device::IPad;
+    bool preview = false;
+    Adverts adverts = Adverts::None;
+    /// Empty for the bundled feed.
+    std::string feedUrl;
+    std::filesystem::path dataFolder;
+    std::filesystem::path albumFolder;
+    /// The alias of the scene to start with; empty for the game's own choice.
+    std::string scene;
+    std::optional<uint32_t> seed;
+    /// The folder that holds assets/.
+    std::filesystem::path home;
+
+    /// With the user's own folders, and the assets that lie beside the running program.
+    static Options defaults();
+};
+
+/// Adds the options to `app` and reads the command line into `options`. Gives the exit status when the
+/// program should stop instead, after printing the help or a complaint.
+std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv);
+
+}  // namespace host

@@ -1,0 +1,100 @@
+#include "catalogue/Section.h"
+
+#include <fmt/core.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/files/FileUtils.h"
+
+namespace catalogue {
+using nlohmann::json;
+namespace {
+
+/// A phone shows the middle 640 of the tablet's 768 points.
+constexpr int kPhoneMargin = 64;
+
+}  // namespace
+
+struct Place::Document {
+    std::string path;
+    Canvas canvas;
+    json entries;
+
+    [[noreturn]] void refuse(const std::string& key, std::string_view complaint) const {
+        throw std::runtime_error(fmt::format("{}: the entry {} {}.", path, key, complaint));
+    }
+
+    const json& entry(const std::string& key) const {
+        const auto found = entries.find(key);
+        if (found == entries.end()) refuse(key, "is missing");
+        return *found;
+    }
+
+    std::string toPath(const json& value, const std::string& key) const {
+        if (!value.is_string() || value.get_ref<const std::string&>().empty()) refuse(key, "needs a path");
+        return value;
+    }
+
+    layoutData toRecord(const json& value, const std::string& key, bool isListed) const {
+        if (!value.is_object()) refuse(key, "must be a record");
+        const auto field = [&](const char* name) { return value.value(name, json()); };
+        const auto whole = [&](const char* name) {
+            if (!field(name).is_number_integer())
+                refuse(key, fmt::format("needs a whole number for {}", name));
+            return field(name).get<int>();
+        };
+        return {
+            .x = whole("x") - (canvas == Canvas::Phone ? kPhoneMargin : 0),
+            .y = whole("y"),
+            .width = whole("width"),
+            .height = whole("height"),
+            .native_x = whole("x"),
+            .native_y = whole("y"),
+            .image = toPath(field("image"), key + ".image"),
+            .format = isListed ? toPath(field("format"), key + ".format") : "",
+        };
+    }
+};
+
+Place Place::open(engine::FileUtils& files, const std::string& path, Canvas canvas) {
+    json entries = json::parse(files.read(path).value_or(""), nullptr, false);
+    if (!entries.is_object())
+        throw std::runtime_error(path + " is missing or damaged; bake the assets again.");
+    return {std::make_shared<Document>(path, canvas, std::move(entries))};
+}
+
+std::string Section::keyOf(const std::string& name) const {
+    return m_key.empty() || name.empty() ? m_key + name : m_key + "." + name;
+}
+
+layoutData Section::record(const std::string& name) const {
+    return m_document->toRecord(m_document->entry(keyOf(name)), keyOf(name), false);
+}
+
+Records Section::records(const std::string& name, int atLeast) const {
+    const std::string key = keyOf(name);
+    const json& list = m_document->entry(key);
+    if (!list.is_array() || std::ssize(list) < atLeast) {
+        m_document->refuse(key, fmt::format("must be a list of {} or more", atLeast));
+    }
+    std::vector<layoutData> items;
+    for (const json& item : list) {
+        items.push_back(m_document->toRecord(item, fmt::format("{}[{}]", key, items.size() + 1), true));
+    }
+    return Records(std::move(items));
+}
+
+std::string Section::sound(const std::string& name) const {
+    return m_document->toPath(m_document->entry(keyOf(name)), keyOf(name));
+}
+
+Sounds Section::sounds(const std::string& name, int atLeast) const {
+    const Section list(section(name));
+    std::vector<std::string> paths;
+    for (int n = 1; n <= atLeast || m_document->entries.contains(list.keyOf(std::to_string(n))); ++n) {
+        paths.push_back(list.sound(std::to_string(n)));
+    }
+    return Sounds(std::move(paths));
+}
+
+}  // namespace catalogue

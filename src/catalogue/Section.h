@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+
+#include "catalogue/Records.h"
+
+namespace engine {
+class FileUtils;
+}
+
+namespace catalogue {
+
+enum class Canvas { Phone, Tablet };
+
+/// A place in one of the baker's files.
+struct Place {
+    struct Document;
+
+    /// The top of the file. Throws when it is missing or damaged.
+    static Place open(engine::FileUtils& files, const std::string& path, Canvas canvas);
+
+    std::shared_ptr<const Document> document;
+    std::string key;
+};
+
+/// The base of every group in the catalogue, whose members fill themselves from its place as it is made. An
+/// entry that is missing or malformed throws, naming the file and the key.
+class Section {
+public:
+    explicit Section(Place place) : m_document(std::move(place.document)), m_key(std::move(place.key)) {}
+
+protected:
+    Place section(const std::string& name) const { return {m_document, keyOf(name)}; }
+    layoutData record(const std::string& name) const;
+    Records records(const std::string& name, int atLeast) const;
+    std::string sound(const std::string& name) const;
+    /// The sounds called name.1, name.2 and so on. With no name, this section's own numbered entries.
+    Sounds sounds(const std::string& name, int atLeast) const;
+
+private:
+    std::string keyOf(const std::string& name) const;
+
+    std::shared_ptr<const Place::Document> m_document;
+    std::string m_key;
+};
+
+}  // namespace catalogue

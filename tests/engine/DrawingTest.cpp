@@ -105,11 +105,12 @@ TEST_F(Drawing, AShrunkRenderTextureIsSmoothAndUpToDate) {
     canvas->setScale(0.182F);
     player.draw();
 
-    // Strands as fine as eyelashes must blend to grey; plain filtering would pick out pure black and white.
-    canvas->render(*spriteOf(painted(555, 555, [](int x, int) { return x % 5 < 2 ? kWhite : kBlack; }),
-                             {277.5F, 277.5F}));
+    // Strands as fine as eyelashes must blend to an even grey, on a side of odd length too.
+    const auto strands = [](int x, int y) { return y > 400 ? kRed : x % 4 == 0 ? kWhite : kBlack; };
+    canvas->render(*spriteOf(painted(555, 555, strands), {277.5F, 277.5F}));
     const Bitmap frame = player.shot();
-    for (int x = 60; x < 140; ++x) ASSERT_NEAR(pixel(frame, x, 100).g, 102, 50) << x;
+    for (int x = 60; x < 140; ++x) ASSERT_NEAR(pixel(frame, x, 100).g, 64, 8) << x;
+    EXPECT_EQ(pixel(frame, 100, 140), kRed);
 }
 
 TEST_F(Drawing, ARenderTextureSavesAsPngWithAlphaAndAsJpeg) {

@@ -14,6 +14,15 @@ constexpr const char* kThresholdShader = R"(void main() {
     if (result.a <= threshold) discard;
 })";
 
+/// The driver's own mipmaps skip texels when a side is odd, which makes fine lines come and go. Four samples
+/// reach them all.
+constexpr const char* kHalvingShader = R"(void main() {
+    vec2 reach = fwidth(uv) / 4.0;
+    vec2 across = vec2(reach.x, -reach.y);
+    result = (texture(picture[0], uv + reach) + texture(picture[0], uv - reach) +
+              texture(picture[0], uv + across) + texture(picture[0], uv - across)) / 4.0;
+})";
+
 /// Plain filtering begins to skip texels when a pixel covers more than about this many.
 constexpr float kMostTexelsPerPixel = 2.5F;
 
@@ -187,6 +196,7 @@ void Renderer::bindTarget() {
 
 void Renderer::flush() {
     if (m_batch.empty()) return;
+    if (m_batchNeedsMipmaps && !m_batchTexture->m_mipmapsAreCurrent) rebuildMipmaps(*m_batchTexture);
     m_batchTexture->bind(m_batchNeedsMipmaps);
     glEnable(GL_BLEND);
     glBlendFunc(m_batchBlend.source == BlendFactor::SrcAlpha ? GL_ONE : toGl(m_batchBlend.source),
@@ -204,10 +214,21 @@ void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads) {
     const Transform projection = placement({-1, -up}, Vec2(2, 2 * up) / m_pass.view.extent());
 
     bindTarget();
-    const Program& program = m_programs.try_emplace(fragmentSource, fragmentSource).first->second;
-    program.use(projection, m_pass.alphaThreshold.value_or(0));
+    program(fragmentSource).use(projection, m_pass.alphaThreshold.value_or(0));
     m_buffer.draw(quads);
     ++m_counts.drawCalls;
+}
+
+const Program& Renderer::program(const char* fragmentSource) {
+    return m_programs.try_emplace(fragmentSource, fragmentSource).first->second;
+}
+
+void Renderer::rebuildMipmaps(Texture& texture) {
+    for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(feature);
+    glColorMask(true, true, true, true);
+    program(kHalvingShader).use(placement({0, 0}, {1, -1}), 0);
+    const Quad whole = makeQuad(Transform(1), {-1, -1, 2, 2}, Tint(1));
+    texture.rebuildMipmaps([&] { m_buffer.draw({&whole, 1}); });
 }
 
 bool Renderer::needsMipmaps(const Texture& texture, const Quad& quad) const {

@@ -80,6 +80,8 @@ private:
     void bindTarget();
     void flush();
     void submit(const char* fragmentSource, std::span<const Quad> quads);
+    const Program& program(const char* fragmentSource);
+    void rebuildMipmaps(Texture& texture);
     bool needsMipmaps(const Texture& texture, const Quad& quad) const;
     Rect toPixels(const Rect& area) const;
 

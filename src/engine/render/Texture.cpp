@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -44,15 +45,29 @@ size_t Texture::bytes() const {
 
 void Texture::bind(bool withMipmaps) {
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (withMipmaps && !m_mipmapsAreCurrent) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-        m_mipmapsAreCurrent = true;
-    }
     if (withMipmaps != m_samplesMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                         withMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
         m_samplesMipmaps = withMipmaps;
     }
+}
+
+void Texture::rebuildMipmaps(const std::function<void()>& drawHalved) {
+    bind(false);
+    if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);  // only to make room for them
+
+    GLuint levelFramebuffer = 0;
+    glGenFramebuffers(1, &levelFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, levelFramebuffer);
+    for (int level = 1; std::max(m_width, m_height) >> level > 0; ++level) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, level - 1);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, m_name, level);
+        glViewport(0, 0, std::max(m_width >> level, 1), std::max(m_height >> level, 1));
+        drawHalved();
+    }
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, 0);
+    glDeleteFramebuffers(1, &levelFramebuffer);
+    m_mipmapsAreCurrent = true;
 }
 
 unsigned Texture::framebuffer() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -34,8 +35,11 @@ private:
     void allocate(const void* pixels);
     size_t bytes() const;
 
-    // Most textures are never shrunk, drawn into or clipped in, so each of these is made on first need.
     void bind(bool withMipmaps);
+
+    // Most textures are never shrunk, drawn into or clipped in, so each of these is made on first need.
+    /// Calls `drawHalved` for each level, with that level as the target and the one before it as the picture.
+    void rebuildMipmaps(const std::function<void()>& drawHalved);
     unsigned framebuffer();
     void attachStencil();
 
@@ -48,6 +52,7 @@ private:
     unsigned m_name = 0;
     unsigned m_framebuffer = 0;
     unsigned m_stencil = 0;
+    bool m_hasMipmaps = false;
     bool m_mipmapsAreCurrent = false;
     bool m_samplesMipmaps = false;
 };

@@ -93,7 +93,7 @@ TEST_F(Web, ADownloadIsWrittenWholeAndOnlyOnSuccess) {
     EXPECT_EQ(get(base + "/absent", true, "icon.png").code, 404);
     EXPECT_EQ(get(base + "/cut", true, "icon.png").code, 0);
     EXPECT_EQ(get(base + "/cut", true, "other.png").code, 0);
-    for (const char* name : {"../escaped", "..", "", "/tmp/escaped"})
+    for (const char* name : {"../escaped", "..", "", "sub/escaped"})
         EXPECT_EQ(get(base + "/ok", true, name).code, 0) << name;
 
     EXPECT_EQ(folder.read("data/icon.png"), "hello");

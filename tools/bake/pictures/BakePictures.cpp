@@ -1,5 +1,6 @@
 #include "bake/pictures/BakePictures.h"
 
+#include "bake/pictures/Atlas.h"
 #include "bake/pictures/Catalogue.h"
 #include "bake/pictures/ContactSheet.h"
 #include "bake/pictures/Stages.h"
@@ -10,6 +11,7 @@ namespace {
 struct Orders {
     std::vector<Order> assets;
     std::vector<Order> proofs;
+    std::vector<Skeleton> skeletons;
 };
 
 /// Names are worked out even if nothing uses them yet, so that a mistake shows where it is made.
@@ -22,6 +24,8 @@ void read(const Entry& entry, Composer& composer, Orders& orders) {
         composer.transform(where, words[1]);
     } else if (words[0] == "look" || words[0] == "set") {
         composer.named(where, words[1]);
+    } else if (words[0] == "skeleton") {
+        orders.skeletons.push_back(readSkeleton(entry, composer));
     } else {
         Order order = readOrder(entry, composer);
         (order.kind == Order::Kind::Proof ? orders.proofs : orders.assets).push_back(std::move(order));
@@ -73,6 +77,7 @@ void bakePictures(Oven& oven, const Selection& selection, Oven* sheets) {
         for (const Entry& entry : area.entries)
             onBehalfOf(entry.head, [&] { read(entry, composer, orders); });
     }
+    for (const Skeleton& skeleton : orders.skeletons) orders.assets.push_back(packAtlas(oven, skeleton));
     measureFrames(oven, orders.assets);
     const nlohmann::json records = recordsOf(orders.assets);
     paintPictures(oven, orders.assets);

@@ -10,11 +10,15 @@ namespace {
 
 using Files = std::vector<std::filesystem::path>;
 
-Job measuringJob(const Order& order, const Figure& figure) {
-    return {.where = order.head.where, .recipe = "measure " + figure.recipe(), .run = [&](const Files&) {
-                const Box box = onBehalfOf(order.head, [&] { return cropOf(figure); });
+Job measuringJob(const Line& head, const Figure& figure) {
+    return {.where = head.where, .recipe = "measure " + figure.recipe(), .run = [&](const Files&) {
+                const Box box = onBehalfOf(head, [&] { return cropOf(figure); });
                 return nlohmann::json{box.x, box.y, box.width, box.height};
             }};
+}
+
+Box measured(const nlohmann::json& result) {
+    return {result.at(0), result.at(1), result.at(2), result.at(3)};
 }
 
 Image paintPicture(const Order& order, const Picture& picture) {
@@ -54,7 +58,7 @@ Job paintingJob(const Order& order, const Picture& picture) {
 void measureFrames(Oven& oven, std::vector<Order>& orders) {
     std::vector<Job> jobs;
     for (const Order& order : orders) {
-        for (const Figure& figure : order.framedBy) jobs.push_back(measuringJob(order, figure));
+        for (const Figure& figure : order.framedBy) jobs.push_back(measuringJob(order.head, figure));
     }
     const std::vector<nlohmann::json> results = oven.bake("Measuring pictures", jobs);
 
@@ -63,13 +67,21 @@ void measureFrames(Oven& oven, std::vector<Order>& orders) {
         if (order.framedBy.empty()) continue;
         Box frame;
         for (const auto end = result + std::ssize(order.framedBy); result != end; ++result) {
-            frame = frame.united({result->at(0), result->at(1), result->at(2), result->at(3)});
+            frame = frame.united(measured(*result));
         }
         // Painting is what finds out whether an empty picture is meant.
         if (frame.isEmpty()) frame = order.framedBy.front().canvas().roundedOut();
         if (frame.isEmpty()) frame = Box::of({1, 1});
         for (Picture& picture : order.pictures) picture.frame = frame;
     }
+}
+
+std::vector<Box> measureCrops(Oven& oven, const Line& head, const std::vector<Figure>& figures) {
+    std::vector<Job> jobs;
+    for (const Figure& figure : figures) jobs.push_back(measuringJob(head, figure));
+    std::vector<Box> crops;
+    for (const nlohmann::json& result : oven.bake("Measuring parts", jobs)) crops.push_back(measured(result));
+    return crops;
 }
 
 void paintPictures(Oven& oven, const std::vector<Order>& orders) {

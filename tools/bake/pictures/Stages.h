@@ -13,6 +13,9 @@ namespace bake {
 /// Gives the pictures their frames, where those depend on what is drawn.
 void measureFrames(Oven& oven, std::vector<Order>& orders);
 
+/// What each figure takes of its canvas, on behalf of the entry `head`.
+std::vector<Box> measureCrops(Oven& oven, const Line& head, const std::vector<Figure>& figures);
+
 void paintPictures(Oven& oven, const std::vector<Order>& orders);
 
 }  // namespace bake

@@ -49,6 +49,7 @@ public:
     KeyValueStore& store() { return m_store; }
     Analytics& analytics() { return m_analytics; }
     AdsPopupManager& adverts() { return *m_adverts; }
+    void replaceAdverts(std::unique_ptr<AdsPopupManager> adverts) { m_adverts = std::move(adverts); }
     const Application* application() const { return m_application.get(); }
 
 private:

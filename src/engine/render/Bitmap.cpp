@@ -35,6 +35,32 @@ Color divided(Color color) {
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
+/// The longer side that the file's header declares; 0 when it declares none.
+size_t declaredLongestSide(std::string_view file) {
+    const auto number = [&](size_t at, size_t bytes) {
+        size_t value = 0;
+        for (size_t end = at + bytes; at < end; ++at)
+            value = value << 8 | (at < file.size() ? uint8_t(file[at]) : 0);
+        return value;
+    };
+    if (file.starts_with("\x89PNG")) return std::max(number(16, 4), number(20, 4));
+
+    // A JPEG is a chain of segments, which decoders find even behind stray bytes.
+    for (size_t at = file.find('\xFF', 2); at < file.size(); at = file.find('\xFF', at)) {
+        const size_t marker = number(at + 1, 1);
+        const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (isFrame) return std::max(number(at + 5, 2), number(at + 7, 2));
+        const bool hasLength = marker >= 0xC0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD9);
+        at += hasLength ? 2 + number(at + 2, 2) : 1;
+    }
+    return 0;
+}
+
+bool refusesSide(size_t side) {
+    if (side > kLongestSide) SDL_SetError("it is larger than %d pixels", kLongestSide);
+    return side > kLongestSide;
+}
+
 SDL_RWops appendingTo(std::string& bytes) {
     SDL_RWops stream{};
     stream.hidden.unknown.data1 = &bytes;
@@ -61,6 +87,8 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
         SDL_SetError("it is neither PNG nor JPEG");
         return std::nullopt;
     }
+    // A few bytes can declare a picture that would fill the memory.
+    if (refusesSide(declaredLongestSide(file))) return std::nullopt;
     SDL_RWops* stream = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
     const Surface surface(load(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
@@ -68,10 +96,7 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
 }
 
 std::optional<Bitmap> Bitmap::from(SDL_Surface& surface) {
-    if (std::max(surface.w, surface.h) > kLongestSide) {
-        SDL_SetError("it is larger than %d pixels", kLongestSide);
-        return std::nullopt;
-    }
+    if (refusesSide(std::max(surface.w, surface.h))) return std::nullopt;
     Bitmap bitmap(surface.w, surface.h);
     SDL_SetSurfaceBlendMode(&surface, SDL_BLENDMODE_NONE);
     if (SDL_BlitSurface(&surface, nullptr, viewOf(bitmap).get(), nullptr) != 0) return std::nullopt;

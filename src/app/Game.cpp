@@ -1,44 +1,51 @@
 #include "app/Game.h"
 
-#include <fmt/core.h>
-
-#include "engine/nodes/Sprite.h"
-#include "host/Host.h"
+#include "app/ModuleTable.h"
+#include "base/ErrorHook.h"
+#include "base/GameApplication.h"
+#include "base/Modules.h"
 
 namespace app {
+using base::game_app;
 namespace {
 
-constexpr const char* kSplash = "scene_splash";
-
-std::shared_ptr<engine::SceneNode> makeSplash() {
-    auto scene = std::make_shared<engine::SceneNode>();
-    const engine::Size size = scene->getContentSize();
-    if (auto picture = engine::Sprite::create(
-            fmt::format("lib/loadings/KVO/portrait/{}x{}.png", size.width, size.height))) {
-        picture->setPosition(size.centre());
-        scene->addChild(picture);
-    }
-    return scene;
-}
+/// What is loaded before the application starts, in this order.
+constexpr std::array kEntryModules{"base/GameApplication", "database/database", "database/database_map"};
 
 }  // namespace
 
-void Game::start() {
-    const host::Options& options = host::Host::get().options();
-    if (!options.scene.empty() && options.scene != kSplash) {
-        throw std::runtime_error(fmt::format("There is no scene called {}.", options.scene));
-    }
+Game::Game() {
+    defineModules();
+}
 
-    engine::Director& director = engine::Director::get();
-    using catalogue::Canvas;
-    m_catalogue.emplace(director.files(),
-                        options.device == host::Device::IPad ? Canvas::Tablet : Canvas::Phone);
-    director.runWithScene(makeSplash());
-    director.audio().playMusic(catalogue::sounds().tblHome.bkgndMusic);
+void Game::start() {
+    try {
+        for (const char* name : kEntryModules) base::modules().require(name);
+        game_app().start();
+    } catch (const std::exception& error) {
+        G::TRACKBACK(error.what());
+        throw;
+    }
+}
+
+void Game::applicationDidFinishLaunching() {
+    game_app().applicationDidFinishLaunching();
+}
+
+void Game::applicationDidEnterBackground() {
+    game_app().applicationDidEnterBackground();
+}
+
+void Game::applicationWillEnterForeground() {
+    game_app().applicationWillEnterForeground();
 }
 
 std::string Game::sceneAlias() const {
-    return kSplash;
+    auto running = engine::Director::get().getRunningScene();
+    if (const auto* transition = dynamic_cast<engine::Transition*>(running.get()))
+        running = transition->incoming();
+    const auto* scene = dynamic_cast<base::Scene*>(running.get());
+    return scene ? scene->alias : "";
 }
 
 }  // namespace app

@@ -5,25 +5,31 @@
 
 namespace catalogue {
 
+/// A phone shows the middle 640 of the tablet's 768 points.
+inline constexpr float kPhoneMargin = 64;
+
 /// An image with its place on a screen.
 struct layoutData {
     /// The bottom-left corner on the running device.
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
+    float x = 0;
+    float y = 0;
+    float width = 0;
+    float height = 0;
     /// The same corner on the tablet canvas, for which everything is drawn.
-    int native_x = 0;
-    int native_y = 0;
+    float native_x = 0;
+    float native_y = 0;
     std::string image;
     /// In a list: the path of any item, with "%d" for its number.
     std::string format;
+    /// The record's own name, for whoever reads a log.
+    std::string path;
 };
 
 /// A list whose items count from 1, as the files, the outfits and the sidebars do.
 template <typename Item>
 class Numbered {
 public:
+    Numbered() = default;
     explicit Numbered(std::vector<Item> items) : m_items(std::move(items)) {}
 
     const Item& operator[](int number) const { return m_items.at(static_cast<size_t>(number - 1)); }

@@ -8,12 +8,6 @@
 
 namespace catalogue {
 using nlohmann::json;
-namespace {
-
-/// A phone shows the middle 640 of the tablet's 768 points.
-constexpr int kPhoneMargin = 64;
-
-}  // namespace
 
 struct Place::Document {
     std::string path;
@@ -41,7 +35,7 @@ struct Place::Document {
         const auto whole = [&](const char* name) {
             if (!field(name).is_number_integer())
                 refuse(key, fmt::format("needs a whole number for {}", name));
-            return field(name).get<int>();
+            return field(name).get<float>();
         };
         return {
             .x = whole("x") - (canvas == Canvas::Phone ? kPhoneMargin : 0),
@@ -52,6 +46,7 @@ struct Place::Document {
             .native_y = whole("y"),
             .image = toPath(field("image"), key + ".image"),
             .format = isListed ? toPath(field("format"), key + ".format") : "",
+            .path = key,
         };
     }
 };
@@ -81,6 +76,12 @@ Records Section::records(const std::string& name, int atLeast) const {
     for (const json& item : list) {
         items.push_back(m_document->toRecord(item, fmt::format("{}[{}]", key, items.size() + 1), true));
     }
+    return Records(std::move(items));
+}
+
+Records Section::numberedRecords(const std::string& name, int count) const {
+    std::vector<layoutData> items;
+    for (int n = 1; n <= count; ++n) items.push_back(record(fmt::format("{}.{}", name, n)));
     return Records(std::move(items));
 }
 

@@ -33,6 +33,8 @@ protected:
     Place section(const std::string& name) const { return {m_document, keyOf(name)}; }
     layoutData record(const std::string& name) const;
     Records records(const std::string& name, int atLeast) const;
+    /// The records called name.1, name.2 and so on, which unlike a list's have a frame each.
+    Records numberedRecords(const std::string& name, int count) const;
     std::string sound(const std::string& name) const;
     /// The sounds called name.1, name.2 and so on. With no name, this section's own numbered entries.
     Sounds sounds(const std::string& name, int atLeast) const;

@@ -5,42 +5,6 @@
 /// Every value is the path of a sound file. The manifests under sound/ give each its key.
 namespace catalogue {
 
-/// The clicks and swishes of the interface, and the spa's tool sounds by page.
-struct SharedSounds : Section {
-    using Section::Section;
-    std::string common_arrow = sound("common_arrow");
-    std::string common_bottom_icon_click = sound("common_bottom_icon_click");
-    std::string common_camera = sound("common_camera");
-    std::string common_menu_item_click = sound("common_menu_item_click");
-    std::string common_menu_toggle = sound("common_menu_toggle");
-    std::string common_popup_close = sound("common_popup_close");
-    std::string common_popup_open = sound("common_popup_open");
-    std::string common_right_side_icon_click = sound("common_right_side_icon_click");
-    std::string common_share_close = sound("common_share_close");
-    std::string common_swipe_left = sound("common_swipe_left");
-    std::string common_swipe_right = sound("common_swipe_right");
-    std::string common_tool_end = sound("common_tool_end");
-    std::string common_tools_selcet = sound("common_tools_selcet");
-    std::string spa_p1_bubble_on_face = sound("spa_p1_bubble_on_face");
-    std::string spa_p1_p2_p4_shower = sound("spa_p1_p2_p4_shower");
-    std::string spa_p1_sponge_select = sound("spa_p1_sponge_select");
-    std::string spa_p2_facial_scrub_on_face = sound("spa_p2_facial_scrub_on_face");
-    std::string spa_p2_scrub_select = sound("spa_p2_scrub_select");
-    std::string spa_p3_forcep_sound_on_eyebrow = sound("spa_p3_forcep_sound_on_eyebrow");
-    std::string spa_p3_forcept_select = sound("spa_p3_forcept_select");
-    std::string spa_p3_pimple_tool_select = sound("spa_p3_pimple_tool_select");
-    std::string spa_p3_steam_face = sound("spa_p3_steam_face");
-    std::string spa_p3_steam_machine_select = sound("spa_p3_steam_machine_select");
-    std::string spa_p4_cucumber_eye_mask_on_off_eyes = sound("spa_p4_cucumber_eye_mask_on_off_eyes");
-    std::string spa_p4_facial_mask_on_face = sound("spa_p4_facial_mask_on_face");
-    std::string spa_p4_facial_mask_tool_select = sound("spa_p4_facial_mask_tool_select");
-    std::string spa_p5_sun_oil_on_face = sound("spa_p5_sun_oil_on_face");
-    std::string spa_p6_powder_on_face_3 = sound("spa_p6_powder_on_face_3");
-    std::string spa_p6_powder_on_face_4 = sound("spa_p6_powder_on_face_4");
-    std::string spa_p6_powder_sponge_select = sound("spa_p6_powder_sponge_select");
-    std::string spa_p6_powder_tool_select = sound("spa_p6_powder_tool_select");
-};
-
 /// All but eyeMask are loops.
 struct ToolSounds : Section {
     using Section::Section;
@@ -143,7 +107,6 @@ struct SceneSounds : Section {
 
 struct ConfigSounds : Section {
     using Section::Section;
-    SharedSounds config_sound_effects{section("config_sound_effects")};
     ToolSounds tblCommon{section("tblCommon")};
     HomeSounds tblHome{section("tblHome")};
     ChoiceSounds tblCharacter{section("tblCharacter")};

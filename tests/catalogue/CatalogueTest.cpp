@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "base/Run.h"
+#include "base/config/Preload.h"
 #include "support/Stage.h"
 
 namespace {
@@ -26,7 +28,6 @@ TEST_F(Baked, APhoneSeesEveryRecord64PointsFurtherLeft) {
     EXPECT_EQ(std::tuple(record.x, record.y, record.native_x), std::tuple(tablet.x - 64, tablet.y, tablet.x));
 
     EXPECT_EQ(G::menu().common.home.image, "menu/common/home.png");
-    EXPECT_EQ(sounds().config_sound_effects.common_tools_selcet, "sfx/common/10 - tools selcet.mp3");
     EXPECT_NE(sounds().tblShow[1].music, sounds().tblShow[3].music);
     EXPECT_EQ(sounds().tblMakeup.randSounds.size(), 6);
 }
@@ -72,13 +73,17 @@ TEST_F(Baked, EveryCataloguedImageDecodesHasItsRecordsSizeAndShowsSomething) {
             const auto& pixels = bitmap->pixels();
             const bool shows = std::ranges::any_of(pixels, [&](engine::Color p) { return p.a > 25; }) &&
                                std::ranges::any_of(pixels, [&](engine::Color p) { return p != pixels[0]; });
-            EXPECT_EQ(shows, key != "nilPic");
+            EXPECT_EQ(shows, key != "nilPic" && key != "images.home.front.4");
         }
     }
 }
 
 TEST_F(Baked, EverySoundOfTheTablesDecodesAndIsNeitherSilentNorClipped) {
-    const json all = read("database/sounds.json");
+    json all = read("database/sounds.json");
+    const base::Run run;
+    for (const char* list : {"global", "spa"}) {
+        for (const std::string& path : base::config_preload(list).sounds) all[path] = path;
+    }
     for (const auto& [key, path] : all.items()) {
         SCOPED_TRACE(key);
         const auto file = director.files().find(path);

@@ -1,5 +1,3 @@
-#include <httplib.h>
-
 #include <future>
 #include <thread>
 
@@ -7,6 +5,7 @@
 #include "host/net/Address.h"
 #include "host/net/WebRequest.h"
 #include "support/Stage.h"
+#include "support/WebServer.h"
 
 namespace {
 using namespace host;
@@ -35,15 +34,9 @@ struct Web : OnStage {
         });
         server.Get("/silent",
                    [released = release.get_future().share()](const Request&, Response&) { released.wait(); });
-        base = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
-        server.set_keep_alive_max_count(1);
-        listener = std::jthread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::yield();
+        server.start();
     }
-    ~Web() override {
-        release.set_value();
-        server.stop();
-    }
+    ~Web() override { release.set_value(); }
 
     HttpReply get(const std::string& url, bool raw = false, const std::string& fileName = {}) {
         std::optional<HttpReply> reply;
@@ -62,10 +55,9 @@ struct Web : OnStage {
         return *reply;
     }
 
-    httplib::Server server;
+    WebServer server;
     std::promise<void> release;
-    std::jthread listener;
-    std::string base;
+    const std::string& base = server.base;
 };
 
 TEST_F(Web, AReplyBringsTheStatusHeaderAndBodyOfTheLastHop) {

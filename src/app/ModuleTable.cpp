@@ -1,0 +1,82 @@
+#include "app/ModuleTable.h"
+
+#include "base/GameApplication.h"
+#include "base/Modules.h"
+#include "base/config/Event.h"
+#include "base/loading/LoadingLayerUI.h"
+#include "catalogue/MakeupBench.h"
+#include "catalogue/ScreenTables.h"
+#include "catalogue/SpaBench.h"
+#include "kit/bench/NotScroll.h"
+#include "kit/menu/MenuSets.h"
+#include "kit/promotion/MoreGamesData.h"
+#include "kit/state/GlobalObj.h"
+#include "kit/toolbox/Helper.h"
+
+namespace app {
+using namespace kit;
+namespace {
+
+void loadCatalogue() {
+    modules().require("base/Environment");
+    using catalogue::Canvas;
+    Run::get().keep(std::make_shared<Catalogue>(Director::get().files(),
+                                                G::iOSValue2<Canvas>(Canvas::Phone, Canvas::Tablet)));
+    dress_bench();
+    dress_man_bench();
+    G::home();
+    makeup_bench();
+    spa_bench();
+}
+
+void loadGameState() {
+    modules().require("extern/Helper");
+    getNotScrollInstance();
+    getGlobalInstance();
+}
+
+/// These bring only classes and functions, which are there from the start.
+constexpr std::array kPlainModules{
+    "base/Scene",
+    "base/Layer",
+    "base/ScrollLayer",
+    "base/ScratchLayer",
+    "base/SkeletonLayer",
+    "base/LayoutData",
+    "base/SpriteLayer",
+    "base/ButtonLayer",
+    "base/ToolLayer",
+    "extern/MenuLayer",
+    "extern/BenchLayer",
+    "lib/gamelib",
+    "lib/MoreGamesUI",
+    "config/config_preload",
+    "config/config_sidebar",
+    "config/config_tools",
+    "config/config_bench",
+    "config/config_popup",
+};
+
+}  // namespace
+
+void defineModules() {
+    const std::pair<const char*, std::function<void()>> loaders[] = {
+        {"base/GameApplication", game_app},
+        {"base/Environment", Environment::setUp},
+        {"lib/MoreGamesData", [] { G::moreGamesData().refresh(); }},
+        {"database/database", loadCatalogue},
+        {"database/database_map", G::map},
+        {"database/database_select", [] { G::selection() = SelectionTable::withPlates(); }},
+
+        {"extern/Helper", getHelperInstance},
+        {"extern/GlobalObj", loadGameState},
+        {"extern/SceneLoading", config_loadingUI},
+        {"config/event", Event::load},
+        {"config/config_menu", config_menu::load},
+        {"config/config_scene_effects", config_scene_effects},
+    };
+    for (const auto& [name, load] : loaders) modules().define(name, load);
+    for (const char* name : kPlainModules) modules().define(name);
+}
+
+}  // namespace app

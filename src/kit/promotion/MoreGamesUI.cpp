@@ -1,0 +1,98 @@
+#include "kit/promotion/MoreGamesUI.h"
+
+#include "base/Globals.h"
+#include "kit/menu/Popups.h"
+
+namespace kit {
+namespace {
+
+constexpr int kShadowTag = 95'536;
+
+class MoreGamesButton : public ButtonLayer {
+public:
+    MoreGamesButton(MoreGamesData& feed, std::optional<bool> hidesBanner, double checkInterval,
+                    double revolveInterval)
+        : m_feed(feed), m_checkInterval(checkInterval), m_revolveInterval(revolveInterval) {
+        setStateSprite("menu/common/more.png", kNormal);
+        m_frameSize = getContentSize();
+        touchSound = config_sound_effects().common_popup_open;
+        minClickInterval = 1;
+        doClickHandlerOnTouchEnded = true;  // a message box must not open under a finger that is still down
+        clickHandler = [this, hidesBanner](ButtonLayer&) { open(hidesBanner); };
+    }
+
+    void onEnter() override {
+        m_checkMoreGamesDataAction = runAction(actions::every(m_checkInterval, [this] {
+            const bool isReady = checkMoreGamesData();
+            cclog("check More Games data ready -- %s", isReady);
+            if (!isReady) return;
+            m_checkMoreGamesDataAction.stop();
+            revolveMoreGamesIcons();
+        }));
+    }
+
+    void onExit() override { m_checkMoreGamesDataAction.stop(); }
+
+private:
+    bool checkMoreGamesData() {
+        if (m_feed.hasError()) m_feed.refresh();
+        return m_feed.isReady();
+    }
+
+    void revolveMoreGamesIcons() {
+        if (const auto shadow = getChildByTag(kShadowTag) ? nullptr : Sprite::create("lib/moregames/6.png")) {
+            shadow->setPosition(getContentSize().centre());
+            shadow->setVisible(false);
+            addChild(shadow, 100, kShadowTag);
+        }
+        m_revolveMoreGamesIconsAction.stop();
+        showNextIcon();
+        m_revolveMoreGamesIconsAction =
+            runAction(actions::every(m_revolveInterval, [this] { showNextIcon(); }));
+    }
+
+    void showNextIcon() {
+        if (!m_feed.isReady() || m_feed.getData()->apps.empty()) return;
+        const auto& apps = m_feed.getData()->apps;
+        m_currAppIdx = m_currAppIdx % apps.size() + 1;
+        const auto icon = Sprite::create(apps[m_currAppIdx - 1].icon_file);
+        if (!icon) return;
+
+        icon->setScale(m_frameSize.extent() / icon->getContentSize().extent() * Vec2(1, 0.9F));
+        setStateSprite(icon, kNormal);
+        if (const auto shadow = getChildByTag(kShadowTag)) {
+            shadow->setScale(icon->getScale());
+            shadow->setVisible(true);
+        }
+    }
+
+    void open(std::optional<bool> hidesBanner) {
+        if (!m_feed.isReady()) {
+            return Utils::sharedUtils().messageBox(
+                "More Games", "Downloading More Games! Please try again later.", "Ok", {});
+        }
+        Layer* root = this;
+        while (auto* above = dynamic_cast<Layer*>(root->getParent())) root = above;
+        G::showPopup([&](const auto& dismiss) { return config_popup::createMoreGames(dismiss, m_feed); },
+                     *root, hidesBanner);
+    }
+
+    MoreGamesData& m_feed;
+    double m_checkInterval;
+    double m_revolveInterval;
+    Size m_frameSize;
+    ActionHandle m_checkMoreGamesDataAction;
+    ActionHandle m_revolveMoreGamesIconsAction;
+    size_t m_currAppIdx = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<ButtonLayer> MoreGamesUI::createButton(MoreGamesData& moreGamesData,
+                                                       std::optional<bool> hideBannerAdOnPopup,
+                                                       double checkInterval, double revolveInterval) {
+    return std::make_shared<MoreGamesButton>(moreGamesData, hideBannerAdOnPopup, checkInterval,
+                                             revolveInterval);
+}
+
+}  // namespace kit

@@ -1,0 +1,194 @@
+#include <mutex>
+
+#include "engine/nodes/Label.h"
+#include "kit/promotion/MoreGamesUI.h"
+#include "support/Playing.h"
+#include "support/WebServer.h"
+
+namespace {
+using namespace kit;
+using namespace support;
+
+TEST(FeedText, EscapesBecomeUtf8UnlessOnlyTheDecoderCanReadThem) {
+    EXPECT_EQ(unicodeFix(R"(\u0041\u00e9\u4E2D\u12)"), "A\xC3\xA9\xE4\xB8\xAD\\u12");
+    const std::pair<const char*, const char*> names[] = {
+        {R"(\ud83c\udf38)", "\xF0\x9F\x8C\xB8"},
+        {R"(\u0022,\u0022url\u0022:\u0022http://x)", R"(","url":"http://x)"},
+        {R"(\\u0041\u005c\u000a)", "\\u0041\\\n"},
+    };
+    for (const auto& [written, meant] : names) {
+        const auto app = decodeFeed(fmt::format(R"({{"apps": [{{"icon": "i", "name": "{}"}}]}})", written))
+                             .value()
+                             .apps.at(0);
+        EXPECT_EQ(app.name, meant);
+        EXPECT_EQ(app.url, "");
+    }
+}
+
+TEST(FeedText, WhatIsMissingOrOfTheWrongTypeCountsAsAbsent) {
+    const auto apps =
+        decodeFeed(R"({"apps": [7, {"name": "a"}, {"icon": 1}, {"icon": "i", "name": [], "url": "u"}]})")
+            .value()
+            .apps;
+    ASSERT_EQ(apps.size(), 1U);
+    EXPECT_EQ(apps[0].name + apps[0].url, "u");
+}
+
+TEST(FeedText, AnIconsFileNameIsPlainAndNotTheGamesOwn) {
+    EXPECT_EQ(iconFileName("http://a/b/icon.png?v=2"), "icon.png?v=2");
+    std::set<std::string> names;
+    for (const std::string& name : Words{"", "..", ".draft-1", "screenshot.jpg", "store.json", "a\\b",
+                                         std::string("a\0b", 3), std::string(300, 'x')}) {
+        EXPECT_THAT(*names.insert(iconFileName("http://a/" + name)).first,
+                    testing::MatchesRegex("icon-[0-9a-f]{16}"));
+    }
+    EXPECT_EQ(names.size(), 8U);
+}
+
+/// The game with a more-games button, and a server whose answers the test can change.
+struct Feed : testing::Test {
+    struct Reply {
+        std::string body;
+        std::string type = "application/json; charset=utf-8";
+        int status = 200;
+    };
+
+    Feed() {
+        server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+            const std::lock_guard lock(mutex);
+            asked.push_back(request.path);
+            const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{.status = 404};
+            response.status = reply.status;
+            response.set_content(reply.body, reply.type.c_str());
+        });
+        server.start();
+    }
+
+    void serve(const std::string& path, Reply reply) {
+        const std::lock_guard lock(mutex);
+        replies[path] = std::move(reply);
+    }
+    void serveIcon(const std::string& path, Color color) {
+        engine::Bitmap(144, 144, color).save(scratch / "icon.png");
+        serve(path, {scratch.read("icon.png"), "image/png"});
+    }
+    void serveTwoGames() {
+        serve("/feed", {fmt::format(R"({{"apps": [
+            {{"name": "Red", "icon": "{0}/red.png", "url": "https://example.org/red", "click_callback": "{0}/ping"}},
+            {{"name": "Blue", "icon": "{0}/blue.png", "url": "file:///etc/passwd", "click_callback": "file:///etc/passwd"}}]}})",
+                                    server.base)});
+        serveIcon("/red.png", kRed);
+        serveIcon("/blue.png", kBlue);
+    }
+    Words requests() {
+        const std::lock_guard lock(mutex);
+        return std::exchange(asked, {});
+    }
+
+    void start(const std::function<void(Playing&)>& before = {}) {
+        game.emplace(host::Options{.device = Device::IPhone4, .feedUrl = server.base + "/feed"}, before);
+        game->add(MoreGamesUI::createButton(G::moreGamesData()), {100, 800});
+        settle();
+    }
+    /// Lets replies arrive without the game's clock moving on.
+    void settle() {
+        while (game->host.http().isBusy()) {
+            game->host.http().waitForNetwork(std::chrono::milliseconds(50));
+            game->host.http().deliverReplies();
+        }
+    }
+    void pass(double seconds) {
+        game->wait(seconds);
+        settle();
+    }
+
+    std::mutex mutex;
+    std::map<std::string, Reply> replies;
+    Words asked;
+    TempFolder scratch;
+    WebServer server;
+    std::optional<Playing> game;
+};
+
+TEST_F(Feed, TheButtonShowsTheIconsInTurnAndTheListLeadsToTheGames) {
+    serveTwoGames();
+    start();
+    EXPECT_THAT(requests(), ElementsAre("/feed", "/red.png", "/blue.png"));
+    pass(3);
+    for (const Color icon : {kRed, kBlue, kRed}) {
+        EXPECT_LT(difference(game->seen(100, 780), icon), 40);
+        pass(5);
+    }
+
+    game->tap({100, 800});
+    pass(0.3);
+    const auto rowOf = [&](const char* icon) {
+        return showing(game->root(), game->folder / "data" / icon)->getParent();
+    };
+    const auto pressFree = [&](const char* icon) {
+        return logOf([&] {
+            game->tap(showing(*rowOf(icon), "moregames/QEX/ipad/free.png")->getWorldBox().centre() -
+                      Vec2(25, 0));
+            pass(0.5);
+        });
+    };
+    game->root().getChildren().front()->setVisible(false);
+    EXPECT_GT(rowOf("red.png")->getWorldBox().y, rowOf("blue.png")->getWorldBox().y);
+    game->tap(rowOf("red.png")->getWorldBox().centre());
+    EXPECT_THAT(pressFree("blue.png"), testing::Not(HasSubstr("opening file")));
+    EXPECT_THAT(requests(), IsEmpty());
+    EXPECT_THAT(pressFree("red.png"), HasSubstr("opening https://example.org/red"));
+    EXPECT_THAT(requests(), ElementsAre("/ping"));
+}
+
+TEST_F(Feed, ABadIconIsNeverKeptAndOnlyWhatIsMissingIsFetchedAgain) {
+    serveTwoGames();
+    // The header of a picture 65,535 pixels square.
+    serve("/red.png",
+          {std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\xFF\xFF\0\0\xFF\xFF", 24), "image/png"});
+    start([](Playing& playing) { playing.folder.write("data/blue.png", "left by an earlier run"); });
+    EXPECT_THAT(requests(), ElementsAre("/feed", "/red.png", "/blue.png"));
+    EXPECT_FALSE(G::moreGamesData().isReady() || std::filesystem::exists(game->folder / "data/red.png"));
+
+    serveIcon("/red.png", kRed);
+    pass(3);
+    EXPECT_THAT(requests(), ElementsAre("/feed", "/red.png"));
+    EXPECT_TRUE(G::moreGamesData().isReady());
+}
+
+TEST_F(Feed, ABadFeedOnlyEverGivesTheMessageAndARetry) {
+    const std::string empty = R"({"apps": []})";
+    std::string crowd = R"({"apps": [{})";
+    for (int app = 0; app < 200; ++app) crowd += ",{}";
+    start();
+    for (const Reply& reply : {Reply{empty, "text/html"},
+                               {empty, "application/json", 500},
+                               {"<html>"},
+                               {"[]"},
+                               {R"({"apps": 1})"},
+                               {R"({"apps": )" + std::string(99'999, '[') + std::string(99'999, ']') + "}"},
+                               {empty + std::string(1 << 20, ' ')},
+                               {crowd + "]}"}}) {
+        serve("/feed", reply);
+        requests();
+        pass(3);
+        EXPECT_THAT(requests(), ElementsAre("/feed"));
+        game->down({100, 800});
+        game->up({100, 800});
+        ASSERT_EQ(game->dialog(), "Downloading More Games! Please try again later.")
+            << reply.body.substr(0, 20);
+        game->answer(1);
+    }
+}
+
+TEST(BundledFeed, OpensComingSoon) {
+    Playing game;
+    game.add(MoreGamesUI::createButton(G::moreGamesData()), {100, 800});
+    game.wait(4);
+    game.tap({100, 800});
+    const Node* panel = showing(game.root(), "moregames/QEX/ipad/bg.png")->getParent();
+    EXPECT_EQ(panel->getChildByTag<engine::Label>(Node::kNoTag)->getString(), "Coming Soon...");
+    EXPECT_THAT(game.director.files().missing(), IsEmpty());
+}
+
+}  // namespace

@@ -12,6 +12,16 @@
 #include "kit/promotion/MoreGamesData.h"
 #include "kit/state/GlobalObj.h"
 #include "kit/toolbox/Helper.h"
+#include "screens/dress/DressScene.h"
+#include "screens/dress/DressSceneSec.h"
+#include "screens/makeup/MakeupScene.h"
+#include "screens/map/MapScene.h"
+#include "screens/partner/CharactersScene.h"
+#include "screens/partner/GridScene.h"
+#include "screens/selection/SelectionScene.h"
+#include "screens/show/ShowScene.h"
+#include "screens/spa/SpaScene.h"
+#include "screens/title/HomeScene.h"
 
 namespace app {
 using namespace kit;
@@ -20,8 +30,8 @@ namespace {
 void loadCatalogue() {
     modules().require("base/Environment");
     using catalogue::Canvas;
-    Run::get().keep(std::make_shared<Catalogue>(Director::get().files(),
-                                                G::iOSValue2<Canvas>(Canvas::Phone, Canvas::Tablet)));
+    Run::get().keep(std::make_shared<Catalogue>(
+        Director::get().files(), G::iOSValue<Canvas>(Canvas::Phone, Canvas::TallPhone, Canvas::Tablet)));
     dress_bench();
     dress_man_bench();
     G::home();
@@ -33,6 +43,16 @@ void loadGameState() {
     modules().require("extern/Helper");
     getNotScrollInstance();
     getGlobalInstance();
+}
+
+void loadMap() {
+    modules().require("game.SceneShow");
+    scenes().publish<screens::map::MapScene>(scene_map);
+}
+
+template <typename SceneType>
+auto publishing(const char* alias) {
+    return [alias] { scenes().publish<SceneType>(alias); };
 }
 
 /// These bring only classes and functions, which are there from the start.
@@ -74,6 +94,17 @@ void defineModules() {
         {"config/event", Event::load},
         {"config/config_menu", config_menu::load},
         {"config/config_scene_effects", config_scene_effects},
+
+        {"game.scene_characters", publishing<screens::partner::CharactersScene>("scene_characters")},
+        {"game.SceneHome", publishing<screens::title::HomeScene>(scene_home)},
+        {"game.scene_selection_One", publishing<screens::selection::SelectionScene>(scene_selection_One)},
+        {"game.scene_select_sec", screens::partner::GridScene::load},
+        {"game.SceneMap", loadMap},
+        {"game.SceneSpa", publishing<screens::spa::SpaScene>(scene_spa)},
+        {"game.SceneMakeup", publishing<screens::makeup::MakeupScene>(scene_makeup)},
+        {"game.SceneDress", screens::dress::DressScene::load},
+        {"game.SceneDressSec", screens::dress::DressSceneSec::load},
+        {"game.SceneShow", publishing<screens::show::ShowScene>(scene_show)},
     };
     for (const auto& [name, load] : loaders) modules().define(name, load);
     for (const char* name : kPlainModules) modules().define(name);

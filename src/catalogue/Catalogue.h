@@ -35,6 +35,10 @@ inline const catalogue::MenuImages& menu() {
     return catalogue::Catalogue::get().database.menu;
 }
 
+inline const catalogue::ShowBackgrounds& background() {
+    return catalogue::Catalogue::get().database.background;
+}
+
 inline const std::string& noDress() {
     return catalogue::Catalogue::get().database.noDress;
 }

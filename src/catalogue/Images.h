@@ -1,58 +1,18 @@
 #pragma once
 
-#include "catalogue/Section.h"
+#include "catalogue/FaceImages.h"
+#include "catalogue/TownImages.h"
+#include "catalogue/WardrobeImages.h"
 
 /// Each member is filled from the manifest line under art/ whose key spells the way to it.
 namespace catalogue {
 
-inline constexpr int kGirls = 4;
-inline constexpr int kPartners = 4;
-
-struct HomeImages : Section {
-    using Section::Section;
-    Records title = records("title", 1);
-};
-
-struct SpaImages : Section {
-    using Section::Section;
-    struct Bench : Section {
-        using Section::Section;
-        layoutData picked_shower = record("picked_shower");
-    } bench{section("bench")};
-};
-
-struct MakeupImages : Section {
-    using Section::Section;
-    Records model = records("model", kGirls);
-};
-
-struct DressImages : Section {
-    using Section::Section;
-    Records model = records("model", kGirls);
-    layoutData dress_button = record("dress_button");
-
-    struct Sidebar : Section {
-        using Section::Section;
-        struct Background : Section {
-            using Section::Section;
-            layoutData ipad = record("ipad");
-        } background{section("background")};
-    } sidebar{section("sidebar")};
-};
-
-struct PartnerImages : Section {
-    using Section::Section;
-    Records model = records("model", kPartners);
-
-    struct Wardrobe : Section {
-        using Section::Section;
-        Records hand = records("hand", kPartners);
-    } dress_up_layer{section("dress_up_layer")};
-};
-
 struct Images : Section {
     using Section::Section;
     HomeImages home{section("home")};
+    SelectionImages selection{section("selection")};
+    PartnerSelectionImages selection_partner{section("selection_partner")};
+    MapImages map{section("map")};
     SpaImages spa{section("spa")};
     MakeupImages makeup{section("makeup")};
     DressImages dress{section("dress")};
@@ -83,10 +43,19 @@ struct MenuImages : Section {
     } common{section("common")};
 };
 
+/// The show's backgrounds, in the running device's cut.
+struct ShowBackgrounds : Section {
+    using Section::Section;
+    std::string show1 = background("show1");
+    std::string show2 = background("show2");
+    std::string show3 = background("show3");
+};
+
 struct Database : Section {
     using Section::Section;
     Images images{section("images")};
     MenuImages menu{section("menu")};
+    ShowBackgrounds background{section("background")};
     /// The sidebar's take-off item, and a picture of nothing.
     std::string noDress = record("noDress").image;
     std::string nilPic = record("nilPic").image;

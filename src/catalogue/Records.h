@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
 namespace catalogue {
 
 /// A phone shows the middle 640 of the tablet's 768 points.
@@ -23,6 +25,8 @@ struct layoutData {
     std::string format;
     /// The record's own name, for whoever reads a log.
     std::string path;
+
+    engine::Vec2 corner() const { return {x, y}; }
 };
 
 /// A list whose items count from 1, as the files, the outfits and the sidebars do.

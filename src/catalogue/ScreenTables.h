@@ -38,6 +38,8 @@ struct SelectionTable {
     Records characters;
     std::optional<layoutData> light;
     std::optional<layoutData> background;
+    /// The partner grid's four cards.
+    Records partners;
 };
 
 /// A record from its corner on the tablet canvas and its size. One with a number in brackets at the end of

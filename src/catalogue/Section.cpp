@@ -38,7 +38,7 @@ struct Place::Document {
             return field(name).get<float>();
         };
         return {
-            .x = whole("x") - (canvas == Canvas::Phone ? kPhoneMargin : 0),
+            .x = whole("x") - (canvas == Canvas::Tablet ? 0 : kPhoneMargin),
             .y = whole("y"),
             .width = whole("width"),
             .height = whole("height"),
@@ -79,10 +79,21 @@ Records Section::records(const std::string& name, int atLeast) const {
     return Records(std::move(items));
 }
 
-Records Section::numberedRecords(const std::string& name, int count) const {
+Records Section::numberedRecords(const std::string& name, int count, const char* prefix) const {
     std::vector<layoutData> items;
-    for (int n = 1; n <= count; ++n) items.push_back(record(fmt::format("{}.{}", name, n)));
+    for (int n = 1; n <= count; ++n) items.push_back(record(fmt::format("{}.{}{}", name, prefix, n)));
     return Records(std::move(items));
+}
+
+Numbered<Records> Section::families(const std::string& name, int count) const {
+    std::vector<Records> lists;
+    for (int n = 1; n <= count; ++n) lists.push_back(records(fmt::format("{}._{}", name, n), 1));
+    return Numbered(std::move(lists));
+}
+
+std::string Section::background(const std::string& name) const {
+    return m_document->toPath(
+        m_document->entry(keyOf(name)).at(static_cast<size_t>(m_document->canvas)).at("image"), keyOf(name));
 }
 
 std::string Section::sound(const std::string& name) const {

@@ -10,7 +10,11 @@ class FileUtils;
 
 namespace catalogue {
 
-enum class Canvas { Phone, Tablet };
+inline constexpr int kGirls = 4;
+inline constexpr int kPartners = 4;
+
+/// In the order of a background's three cuts.
+enum class Canvas { Phone, TallPhone, Tablet };
 
 /// A place in one of the baker's files.
 struct Place {
@@ -34,7 +38,11 @@ protected:
     layoutData record(const std::string& name) const;
     Records records(const std::string& name, int atLeast) const;
     /// The records called name.1, name.2 and so on, which unlike a list's have a frame each.
-    Records numberedRecords(const std::string& name, int count) const;
+    Records numberedRecords(const std::string& name, int count, const char* prefix = "") const;
+    /// The lists called name._1, name._2 and so on.
+    Numbered<Records> families(const std::string& name, int count) const;
+    /// The path of the running device's cut.
+    std::string background(const std::string& name) const;
     std::string sound(const std::string& name) const;
     /// The sounds called name.1, name.2 and so on. With no name, this section's own numbered entries.
     Sounds sounds(const std::string& name, int atLeast) const;

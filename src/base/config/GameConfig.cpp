@@ -11,7 +11,11 @@
 namespace base {
 namespace {
 
-constexpr std::array<const char*, 0> kScreenModules{};
+constexpr std::array kScreenModules{
+    "game.scene_characters", "game.SceneHome", "game.scene_selection_One", "game.scene_select_sec",
+    "game.SceneMap",         "game.SceneSpa",  "game.SceneMakeup",         "game.SceneDress",
+    "game.SceneDressSec",    "game.SceneShow",
+};
 
 /// The addresses are examples; two studios have no page.
 const std::map<std::string, std::string> kStudioPages{

@@ -32,7 +32,7 @@ struct GameContext : Singleton<GameContext> {
     bool m_showToolBenchBg = true;
     bool m_showSidebarBg = true;
     layoutData m_dressButton = images().dress.dress_button;
-    layoutData m_dressSiderbarTable = images().dress.sidebar.background.ipad;
+    layoutData m_dressSiderbarTable = images().dress.sidebar;
 
     // The model being dressed.
     /// 1 for the girl, 2 for her partner.

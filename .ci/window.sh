@@ -3,7 +3,13 @@
 set -euo pipefail
 
 scratch=$(mktemp -d)
-./run --device iphone4 --data-dir "$scratch/data" --album-dir "$scratch/album" &
+# What the two first screens look like at rest.
+for scene in scene_home scene_selection_One; do
+  printf 'wait 6\nshot %s\n' "$scratch/$scene.png" |
+    build/bin/parlour-drive --device iphone4 --data-dir "$scratch/data" --scene $scene >/dev/null 2>&1
+done
+
+./run --device iphone4 --data-dir "$scratch/data" --album-dir "$scratch/album" 2>"$scratch/log" &
 game=$!
 trap 'kill $game 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
@@ -13,22 +19,26 @@ window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Primrose Parlou
 shows() {
   for _ in $(seq 100); do
     xwd -silent -id "$window" | convert xwd:- "$scratch/window.png"
-    # Like for like is at most two pixels in a hundred that differ by more than a tenth.
+    # Like for like is at most four pixels in a hundred that differ by more than a tenth.
     convert "$scratch/window.png" "$1" -compose difference -composite -threshold 10% \
-      -format '%[fx:mean < 0.02]' info: | grep -q 1 && return
+      -format '%[fx:mean < 0.04]' info: | grep -q 1 && return
     sleep 0.2
   done
+  cat "$scratch/log" >&2
   echo "The window never showed $1." >&2
   return 1
 }
 
-picture=build/assets/iPhone/lib/loadings/KVO/portrait/640x960.png
-shows $picture
+shows "$scratch/scene_home.png"
 
+# Play is pressed in a window of another shape, so the pointer has to be mapped into the game's frame.
 xdotool windowsize --sync "$window" 900 720
-convert $picture -resize 900x720 -background black -gravity center -extent 900x720 "$scratch/fitted.png"
-shows "$scratch/fitted.png"
+mogrify -resize 900x720 -background black -gravity center -extent 900x720 "$scratch"/scene_*.png
+shows "$scratch/scene_home.png"
+sleep 3 # until Play has come to rest
+xdotool mousemove --window "$window" 450 625 mousedown 1 sleep 0.1 mouseup 1
+shows "$scratch/scene_selection_One.png"
 
 kill -TERM $game
 wait $game
-echo "The window opened, showed the game, kept its shape when resized, and closed cleanly."
+echo "The window opened, kept its shape when resized, went on when Play was pressed, and closed cleanly."

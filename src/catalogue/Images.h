@@ -15,7 +15,8 @@ struct Images : Section {
     MapImages map{section("map")};
     SpaImages spa{section("spa")};
     MakeupImages makeup{section("makeup")};
-    DressImages dress{section("dress")};
+    /// A phone lays the made-up face on her a point further right and lower, so she moves with it.
+    DressImages dress{section("dress", {1, -1})};
     PartnerImages dress_man{section("dress_man")};
 };
 

@@ -29,7 +29,8 @@ struct Place::Document {
         return value;
     }
 
-    layoutData toRecord(const json& value, const std::string& key, bool isListed) const {
+    layoutData toRecord(const json& value, const std::string& key, bool isListed,
+                        engine::Vec2 phoneShift) const {
         if (!value.is_object()) refuse(key, "must be a record");
         const auto field = [&](const char* name) { return value.value(name, json()); };
         const auto whole = [&](const char* name) {
@@ -37,9 +38,11 @@ struct Place::Document {
                 refuse(key, fmt::format("needs a whole number for {}", name));
             return field(name).get<float>();
         };
+        const engine::Vec2 shift =
+            canvas == Canvas::Tablet ? engine::Vec2(0) : phoneShift - engine::Vec2(kPhoneMargin, 0);
         return {
-            .x = whole("x") - (canvas == Canvas::Tablet ? 0 : kPhoneMargin),
-            .y = whole("y"),
+            .x = whole("x") + shift.x,
+            .y = whole("y") + shift.y,
             .width = whole("width"),
             .height = whole("height"),
             .native_x = whole("x"),
@@ -63,7 +66,7 @@ std::string Section::keyOf(const std::string& name) const {
 }
 
 layoutData Section::record(const std::string& name) const {
-    return m_document->toRecord(m_document->entry(keyOf(name)), keyOf(name), false);
+    return m_document->toRecord(m_document->entry(keyOf(name)), keyOf(name), false, m_phoneShift);
 }
 
 Records Section::records(const std::string& name, int atLeast) const {
@@ -74,7 +77,8 @@ Records Section::records(const std::string& name, int atLeast) const {
     }
     std::vector<layoutData> items;
     for (const json& item : list) {
-        items.push_back(m_document->toRecord(item, fmt::format("{}[{}]", key, items.size() + 1), true));
+        items.push_back(
+            m_document->toRecord(item, fmt::format("{}[{}]", key, items.size() + 1), true, m_phoneShift));
     }
     return Records(std::move(items));
 }

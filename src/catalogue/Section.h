@@ -25,16 +25,23 @@ struct Place {
 
     std::shared_ptr<const Document> document;
     std::string key;
+    /// On a phone, every record from here down is moved by this as well.
+    engine::Vec2 phoneShift{0};
 };
 
 /// The base of every group in the catalogue, whose members fill themselves from its place as it is made. An
 /// entry that is missing or malformed throws, naming the file and the key.
 class Section {
 public:
-    explicit Section(Place place) : m_document(std::move(place.document)), m_key(std::move(place.key)) {}
+    explicit Section(Place place)
+        : m_document(std::move(place.document)),
+          m_key(std::move(place.key)),
+          m_phoneShift(place.phoneShift) {}
 
 protected:
-    Place section(const std::string& name) const { return {m_document, keyOf(name)}; }
+    Place section(const std::string& name, engine::Vec2 phoneShift = {0, 0}) const {
+        return {m_document, keyOf(name), m_phoneShift + phoneShift};
+    }
     layoutData record(const std::string& name) const;
     Records records(const std::string& name, int atLeast) const;
     /// The records called name.1, name.2 and so on, which unlike a list's have a frame each.
@@ -52,6 +59,7 @@ private:
 
     std::shared_ptr<const Place::Document> m_document;
     std::string m_key;
+    engine::Vec2 m_phoneShift;
 };
 
 }  // namespace catalogue

@@ -13,9 +13,11 @@ constexpr const char* kAssetFolder = "assets/iPhone";
 
 engine::Director::Setup engineSetup(const Options& options) {
     const DeviceProfile profile = profileOf(options.device);
+    // The preview tells devices apart by their frames alone, and knows Android's only as a 4-inch phone's.
+    const bool standsIn = options.preview && options.device == Device::Android;
     return {
         .platform = options.preview ? engine::Platform::Desktop : profile.platform,
-        .frameSize = profile.frameSize,
+        .frameSize = standsIn ? profileOf(Device::IPhone5).frameSize : profile.frameSize,
         .visibleSize = profile.visibleSize,
         .root = options.home,
         .writableFolder = options.dataFolder,

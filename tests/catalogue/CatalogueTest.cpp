@@ -19,11 +19,11 @@ struct Baked : OnStage {
 };
 
 TEST_F(Baked, APhoneSeesEveryRecord64PointsFurtherLeft) {
-    const layoutData tablet = Catalogue(director.files(), Canvas::Tablet).database.images.dress.model[2];
+    const layoutData tablet = Catalogue(director.files(), Canvas::Tablet).database.images.makeup.model[2];
     const Catalogue phone(director.files(), Canvas::Phone);
-    const layoutData& record = images().dress.model[2];
-    EXPECT_EQ(record.image, "images/dress/model/2.png");
-    EXPECT_EQ(record.format, "images/dress/model/%d.png");
+    const layoutData& record = images().makeup.model[2];
+    EXPECT_EQ(record.image, "images/makeup/model/2.png");
+    EXPECT_EQ(record.format, "images/makeup/model/%d.png");
     EXPECT_EQ(tablet.x, tablet.native_x);
     EXPECT_EQ(std::tuple(record.x, record.y, record.native_x), std::tuple(tablet.x - 64, tablet.y, tablet.x));
 

@@ -23,8 +23,6 @@ void BenchScreen::initBench() {
     m_layerBench->setPosition(G::canvasOrigin() + m_layerBench->getContentSize().centre());
     m_layerBench->layerIndicator->setVisible(false);
     m_layerBench->onPagingDone = [this](ScrollLayer*, int currentPage, int) { onPagingDone(currentPage); };
-    // The cotton pads and the shower head stand almost wholly above the bench's own box.
-    m_layerBench->touchContainsExtendChildren = true;
     addResponder(m_layerBench, 1002, 30);
 }
 
@@ -69,6 +67,13 @@ void BenchScreen::onEnter() {
 void BenchScreen::onExit() {
     m_brushes.reset();
     stopOwnMusic();
+}
+
+// The cotton pads stand almost wholly above the bench's own box, so it reaches up to its tools, unless the
+// menu's column hangs down over them.
+bool BenchScreen::onTouch(TouchPhase phase, Vec2 point) {
+    m_layerBench->touchContainsExtendChildren = !m_layerMenu->isExpanded;
+    return Layer::onTouch(phase, point);
 }
 
 void BenchScreen::playOnFirstTouch(ToolLayer& tool, const std::string& sound) {

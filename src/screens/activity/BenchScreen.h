@@ -22,6 +22,7 @@ class BenchScreen : public Layer {
 public:
     void onEnter() override;
     void onExit() override;
+    bool onTouch(TouchPhase phase, Vec2 point) override;
 
 protected:
     struct Setup {

@@ -7,6 +7,7 @@
 #include "catalogue/MakeupBench.h"
 #include "catalogue/ScreenTables.h"
 #include "catalogue/SpaBench.h"
+#include "extras/design/DesignScene.h"
 #include "kit/bench/NotScroll.h"
 #include "kit/menu/MenuSets.h"
 #include "kit/promotion/MoreGamesData.h"
@@ -68,6 +69,8 @@ constexpr std::array kPlainModules{
     "base/ToolLayer",
     "extern/MenuLayer",
     "extern/BenchLayer",
+    "extern/LayerFrame",
+    "extern/LayerDraw",
     "lib/gamelib",
     "lib/MoreGamesUI",
     "config/config_preload",
@@ -76,6 +79,27 @@ constexpr std::array kPlainModules{
     "config/config_bench",
     "config/config_popup",
 };
+
+/// The screens that no road of the game leads to, by the module that publishes them.
+struct ExtraModule {
+    const char* name;
+    const char* alias;
+    std::function<void()> load;
+};
+
+const std::vector<ExtraModule>& extraModules() {
+    static const std::vector<ExtraModule> kModules{
+        {"game/SceneDesign", "scene_design", publishing<extras::design::DesignScene>("scene_design")},
+    };
+    return kModules;
+}
+
+void defineExtraModules() {
+    for (const ExtraModule& module : extraModules()) {
+        modules().define(module.name, module.load);
+        scenes().offer(module.alias, module.name);
+    }
+}
 
 }  // namespace
 
@@ -108,6 +132,7 @@ void defineModules() {
     };
     for (const auto& [name, load] : loaders) modules().define(name, load);
     for (const char* name : kPlainModules) modules().define(name);
+    defineExtraModules();
 }
 
 }  // namespace app

@@ -27,6 +27,9 @@ void GameApplication::initDebugConfig() {
 }
 
 void GameApplication::runWithScene(const std::string& next_scene, const SceneData& scene_data) {
+    // An older module's ready scene goes to the engine as it is, and is nobody's current scene.
+    if (scenes().has(next_scene) && !scenes().hasClass(next_scene))
+        return Director::get().runWithScene(scenes().table(next_scene).create());
     const auto scene = scenes().at(next_scene).create(scene_data);
     Director::get().runWithScene(scene);
     m_current_scene = scene;

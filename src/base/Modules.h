@@ -15,6 +15,9 @@ public:
     /// Loads the module unless that has been done. Throws for a name that nobody has defined.
     void require(const std::string& name);
 
+    bool has(const std::string& name) const { return m_loaders.contains(name); }
+    bool isLoaded(const std::string& name) const;
+
     /// In the order in which their loading began.
     const std::vector<std::string>& loaded() const { return m_loaded; }
 

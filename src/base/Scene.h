@@ -15,8 +15,16 @@ struct SceneData {
     std::optional<AdType> adType;
 };
 
+/// A scene as the engine knows it, which an older kind of screen module builds directly. It can still hear of
+/// the adverts while it runs.
+class PlainScene : public engine::SceneNode {
+public:
+    /// Hears of every advert event while the scene runs, if it is set.
+    std::function<void(std::string_view event)> AD_EVENT_HANDER;
+};
+
 /// The base of every screen. A screen's only child is its root layer, which does all the rest.
-class Scene : public engine::SceneNode, public Replaceable {
+class Scene : public PlainScene, public Replaceable {
 public:
     explicit Scene(SceneData scene_data = {}) : m_scene_data(scene_data) {}
 
@@ -31,8 +39,6 @@ public:
     void scheduleUpdate(bool enable);
     double getUpdateInverval() const { return m_update_interval; }
 
-    /// Hears of every advert event while the scene runs, if it is set.
-    std::function<void(std::string_view event)> AD_EVENT_HANDER;
     /// The name under which its class was published.
     std::string alias;
 

@@ -54,7 +54,7 @@ void GameApplication::configAdvertise() {
 
 void GameApplication::onAdvertEvent(std::string_view event) {
     notifyEvent(Event::AdEvent, event);
-    if (const auto running = std::dynamic_pointer_cast<Scene>(Director::get().getRunningScene())) {
+    if (const auto running = std::dynamic_pointer_cast<PlainScene>(Director::get().getRunningScene())) {
         notify(running->AD_EVENT_HANDER, event);
     }
     cclog(">>>>>>>> event:%s", event);

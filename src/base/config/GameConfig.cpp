@@ -38,9 +38,22 @@ const std::map<std::string, std::string> kStudioPages{
 std::string GameConfig::getEnterScene() {
     for (const char* name : kScreenModules) modules().require(name);
     const std::string& chosen = host::Host::get().options().scene;
-    const std::string alias = chosen.empty() ? "scene_home" : chosen;
+    const std::string alias = chosen.empty() ? "scene_home" : loadEnterModule(chosen);
     if (!scenes().has(alias)) G::TRACKBACK("_scene == nil");
     return alias;
+}
+
+// A screen that the start does not load is named by its alias or by its module. Aliases that several
+// modules publish go to whichever loads last.
+std::string GameConfig::loadEnterModule(const std::string& chosen) {
+    if (modules().has(chosen)) {
+        if (modules().isLoaded(chosen)) return chosen;
+        modules().require(chosen);
+        return scenes().lastPublished();
+    }
+    if (!scenes().has(chosen))
+        for (const std::string& module : scenes().offersOf(chosen)) modules().require(module);
+    return chosen;
 }
 
 void GameConfig::configDebug() {

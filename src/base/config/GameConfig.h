@@ -32,6 +32,8 @@ public:
     bool DebugNoStory = false;
 
 private:
+    std::string loadEnterModule(const std::string& chosen);
+
     std::optional<ConfigCSV> m_csv;
 };
 

@@ -20,6 +20,8 @@ inline constexpr std::array kScriptList{
     "extern/MenuLayer",
     "extern/SceneLoading",
     "extern/BenchLayer",
+    "extern/LayerFrame",
+    "extern/LayerDraw",
     "lib/gamelib",
     "lib/MoreGamesUI",
     "config/event",

@@ -137,7 +137,8 @@ void ScrollLayer::follow(Vec2 point) {
     if (!isScrollMoving && std::abs(along) <= SCROLL_MOVE_THRESHOLD) return;
     isScrollMoving = true;
 
-    const float offset = m_touchOffset[direction] + along;
+    float offset = m_touchOffset[direction] + along;
+    if (!bounces) offset = std::clamp(offset, std::min(farEnd(), 0.0F), 0.0F);
     const float slack = SCROLL_BORDER_RESTRICTION_FACTOR * viewLength();
     if (!isScrollEnable || (along >= 0 ? offset > slack : offset < farEnd() - slack)) return;
     scrollView->setContentOffset(offsetAt(offset));

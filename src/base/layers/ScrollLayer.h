@@ -45,6 +45,8 @@ public:
     int currentPage = 1;
     /// The share of a page that a swipe must cover to turn it.
     float paginateFactor = 1.0F / 8;
+    /// Without it the content stops at its ends instead of being dragged past them.
+    bool bounces = true;
     /// Without it the content stands still, but items are still handed out and clicked.
     bool isScrollEnable = true;
 

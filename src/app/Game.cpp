@@ -44,7 +44,7 @@ std::string Game::sceneAlias() const {
     auto running = engine::Director::get().getRunningScene();
     if (const auto* transition = dynamic_cast<engine::Transition*>(running.get()))
         running = transition->incoming();
-    const auto* scene = dynamic_cast<base::Scene*>(running.get());
+    const auto* scene = dynamic_cast<base::PlainScene*>(running.get());
     return scene ? scene->alias : "";
 }
 

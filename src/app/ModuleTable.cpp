@@ -4,10 +4,17 @@
 #include "base/Modules.h"
 #include "base/config/Event.h"
 #include "base/loading/LoadingLayerUI.h"
+#include "base/loading/LoadingTable.h"
 #include "catalogue/MakeupBench.h"
 #include "catalogue/ScreenTables.h"
 #include "catalogue/SpaBench.h"
 #include "extras/design/DesignScene.h"
+#include "extras/intro/DescribleScene.h"
+#include "extras/loading/OlderLoading.h"
+#include "extras/selection/Carousel.h"
+#include "extras/selection/PlateSelection.h"
+#include "extras/selection/RingSelection.h"
+#include "extras/skeletons/SceneTemplate.h"
 #include "kit/bench/NotScroll.h"
 #include "kit/menu/MenuSets.h"
 #include "kit/promotion/MoreGamesData.h"
@@ -87,9 +94,26 @@ struct ExtraModule {
     std::function<void()> load;
 };
 
+template <auto table>
+auto publishingTable(const char* alias) {
+    return [alias] { scenes().publish(alias, table()); };
+}
+
+/// In the order in which `--scene scene_selection` loads them, so that the last one wins.
 const std::vector<ExtraModule>& extraModules() {
+    using namespace extras;
     static const std::vector<ExtraModule> kModules{
-        {"game/SceneDesign", "scene_design", publishing<extras::design::DesignScene>("scene_design")},
+        {"game/SceneDesign", "scene_design", publishing<design::DesignScene>("scene_design")},
+        {"game/SceneDescrible", "scene_Describle", publishing<intro::DescribleScene>("scene_Describle")},
+        {"game/SceneSelection", "scene_selection", publishing<selection::SelectionScene>("scene_selection")},
+        {"game/scene_selection", "scene_selection",
+         publishingTable<selection::ringSelection>("scene_selection")},
+        {"game/scene_selection2", "scene_selection",
+         publishingTable<selection::gridSelection>("scene_selection")},
+        {"game/scene_selection3", scene_selection_One,
+         publishing<selection::CarouselScene>(scene_selection_One)},
+        {"game/SceneTemplate", "scene_xxx", publishing<skeletons::XXXScene>("scene_xxx")},
+        {"game/SceneEmpty", "scene_empty", publishing<skeletons::EmptyScene>("scene_empty")},
     };
     return kModules;
 }
@@ -97,11 +121,35 @@ const std::vector<ExtraModule>& extraModules() {
 void defineExtraModules() {
     for (const ExtraModule& module : extraModules()) {
         modules().define(module.name, module.load);
-        scenes().offer(module.alias, module.name);
+        if (module.alias != std::string_view(scene_selection_One)) scenes().offer(module.alias, module.name);
     }
+    modules().define("extern/StoryBoard");
+    modules().define("extern/StoryScene");
+    modules().define("game/LayerSidebarSec");
+    modules().define("lib/loadings/QEX/scene_loading", [] {
+        Director::get().random().seed(static_cast<uint32_t>(std::time(nullptr)));
+        G::scene_loading() = extras::loading::animatedLoading();
+    });
+    modules().define("lib/loadings/QEX/scene_loading1",
+                     [] { G::scene_loading() = extras::loading::pictureLoading(); });
 }
 
 }  // namespace
+
+std::string sceneChoices() {
+    std::string text =
+        "Start with this scene, named by its alias (scene_home, scene_selection_One, scene_map, "
+        "scene_spa, scene_makeup, scene_dress, scene_dress_sec, scene_show, scene_characters, "
+        "scene_selection_Sec";
+    for (const ExtraModule& module : extraModules())
+        if (module.alias != std::string_view(scene_selection_One) &&
+            text.find(module.alias) == std::string::npos)
+            text += std::string(", ") + module.alias;
+    text += ") or by the module that publishes it (";
+    for (const ExtraModule& module : extraModules())
+        text += std::string(module.name) + (&module == &extraModules().back() ? ")" : ", ");
+    return text;
+}
 
 void defineModules() {
     const std::pair<const char*, std::function<void()>> loaders[] = {

@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/ModuleTable.h"
 #include "engine/core/Log.h"
 #include "host/Host.h"
 #include "host/device/MainLoop.h"
@@ -8,7 +9,8 @@
 int main(int argc, char** argv) {
     host::Options options = host::Options::defaults();
     CLI::App commandLine("Primrose Parlour, a makeover game for children.", "parlour");
-    if (const auto status = host::parseCommandLine(commandLine, options, argc, argv)) return *status;
+    if (const auto status = host::parseCommandLine(commandLine, options, argc, argv, app::sceneChoices()))
+        return *status;
 
     try {
         host::Host device(options, host::Display::Desktop);

@@ -21,6 +21,8 @@ class PlainScene : public engine::SceneNode {
 public:
     /// Hears of every advert event while the scene runs, if it is set.
     std::function<void(std::string_view event)> AD_EVENT_HANDER;
+    /// The name under which its class or table was published.
+    std::string alias;
 };
 
 /// The base of every screen. A screen's only child is its root layer, which does all the rest.
@@ -38,9 +40,6 @@ public:
     /// Turns the calls of onUpdate on or off. Leaving the stage turns them off.
     void scheduleUpdate(bool enable);
     double getUpdateInverval() const { return m_update_interval; }
-
-    /// The name under which its class was published.
-    std::string alias;
 
 protected:
     virtual void onEnter() {}

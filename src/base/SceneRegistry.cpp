@@ -15,6 +15,11 @@ void SceneRegistry::publish(const std::string& alias, SceneClass sceneClass) {
 }
 
 void SceneRegistry::publish(const std::string& alias, SceneTable sceneTable) {
+    sceneTable.create = [alias, create = std::move(sceneTable.create)] {
+        auto scene = create();
+        if (auto* plain = dynamic_cast<PlainScene*>(scene.get())) plain->alias = alias;
+        return scene;
+    };
     m_classes[alias] = std::move(sceneTable);
     m_lastPublished = alias;
 }

@@ -18,6 +18,11 @@ struct Images : Section {
     /// A phone lays the made-up face on her a point further right and lower, so she moves with it.
     DressImages dress{section("dress", {1, -1})};
     PartnerImages dress_man{section("dress_man")};
+    /// The fish of the underwater intro.
+    Records describle = records("describle", 3);
+    ClassicSelectionImages selection_classic{section("selection_classic")};
+    RingSelectionImages selection_ring{section("selection_ring")};
+    GridSelectionImages selection_grid{section("selection_grid")};
 };
 
 struct MenuImages : Section {

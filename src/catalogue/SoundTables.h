@@ -105,6 +105,13 @@ struct SceneSounds : Section {
     Sounds randSounds = sounds("randSounds", 1);
 };
 
+/// The tunes of two older selection screens.
+struct MusicTable : Section {
+    using Section::Section;
+    std::string BGM = sound("BGM");
+    std::string hms = sound("hms");
+};
+
 struct ConfigSounds : Section {
     using Section::Section;
     ToolSounds tblCommon{section("tblCommon")};
@@ -119,6 +126,7 @@ struct ConfigSounds : Section {
     ActivitySounds tblDesign{section("tblDesign")};
     ShowSounds tblShow{section("tblShow")};
     SceneSounds tblScene{section("tblScene")};
+    MusicTable Music{section("Music")};
 };
 
 }  // namespace catalogue

@@ -26,6 +26,31 @@ struct SelectionImages : Section {
     Records forward = numberedRecords("forward", 1);
 };
 
+/// The records of the plate screen and the carousel, which came before the girls' present screen.
+struct ClassicSelectionImages : Section {
+    using Section::Section;
+    /// The four girls' buttons, and what stands behind them.
+    Records select = numberedRecords("select", 5);
+    /// The left and right arrows, and the forward button.
+    Records forward = numberedRecords("forward", 3);
+    Records name_brand = numberedRecords("name_brand", kGirls);
+};
+
+/// The ring screen's arrows and name plates (brand), and its girls.
+struct RingSelectionImages : Section {
+    using Section::Section;
+    Records brand = numberedRecords("brand", 6);
+    Records characters = numberedRecords("characters", kGirls);
+};
+
+/// For each girl her cameo and her picture, and two glows behind whoever is chosen.
+struct GridSelectionImages : Section {
+    using Section::Section;
+    Numbered<Records> girls{{numberedRecords("_1", 2), numberedRecords("_2", 2), numberedRecords("_3", 2),
+                             numberedRecords("_4", 2)}};
+    Records light = numberedRecords("light", 2);
+};
+
 struct PartnerSelectionImages : Section {
     using Section::Section;
     Records name = numberedRecords("name", kPartners);

@@ -31,7 +31,8 @@ Options Options::defaults() {
     };
 }
 
-std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv) {
+std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv,
+                                    const std::string& sceneHelp) {
     addChoice(app, "--device", options.device,
               {{"iphone4", Device::IPhone4},
                {"iphone5", Device::IPhone5},
@@ -49,7 +50,7 @@ std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, c
     app.add_option("--data-dir", options.dataFolder, "Where the game keeps its own files")
         ->type_name("FOLDER");
     app.add_option("--album-dir", options.albumFolder, "Where photos are saved")->type_name("FOLDER");
-    app.add_option("--scene", options.scene, "Start with this scene")->type_name("ALIAS");
+    app.add_option("--scene", options.scene, sceneHelp)->type_name("ALIAS");
     app.add_option("--seed", options.seed, "Fix the random seed")->type_name("N");
 
     try {

@@ -35,6 +35,8 @@ struct Options {
 
 /// Adds the options to `app` and reads the command line into `options`. Gives the exit status when the
 /// program should stop instead, after printing the help or a complaint.
-std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv);
+/// `sceneHelp` tells what --scene takes.
+std::optional<int> parseCommandLine(CLI::App& app, Options& options, int argc, const char* const* argv,
+                                    const std::string& sceneHelp = "Start with this scene");
 
 }  // namespace host

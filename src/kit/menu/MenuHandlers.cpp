@@ -1,6 +1,7 @@
 // What the menu's buttons do.
 
 #include "base/GameApplication.h"
+#include "base/loading/LoadingTable.h"
 #include "host/AboutUsPage.h"
 #include "kit/menu/MenuLayer.h"
 #include "kit/menu/Popups.h"
@@ -8,8 +9,15 @@
 namespace kit {
 namespace {
 
+// An older loading scene, once its module is loaded, takes the switch as it always has; without one the
+// game's own does.
 void loadScene(const std::function<std::shared_ptr<Scene>()>& create) {
-    if (create) game_app().switchThroughLoading({[create](const SceneData&) { return create(); }});
+    if (!create) return;
+    if (const auto& older = G::scene_loading()) {
+        Director::get().replaceScene(older->create(std::nullopt, create, std::nullopt));
+    } else {
+        game_app().switchThroughLoading({[create](const SceneData&) { return create(); }});
+    }
 }
 
 }  // namespace

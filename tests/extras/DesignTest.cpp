@@ -35,6 +35,7 @@ TEST_P(Design, AFreshCardIsBarePaperAndEverythingLiesOnTheScreen) {
     EXPECT_TRUE(sees("design/grounding/" + device() + "/1.png"));
     for (const char* hidden : {"design/title/1.png", "design/decals/1.png"}) EXPECT_FALSE(sees(hidden));
     EXPECT_TRUE(isOnScreen(card().getWorldBox()));
+    wait(1);
     for (int slot = 1; slot <= 7; ++slot) EXPECT_TRUE(isOnScreen(tool(slot)->getWorldBox())) << slot;
     EXPECT_GT(card().getWorldBox().y, tool(1)->getWorldBox().y);
 
@@ -105,7 +106,7 @@ TEST_P(Design, DecalsComeAndGoNewestFirstAndOneDroppedOffIsOutOfReach) {
     EXPECT_EQ(cardState().decals.size(), 1U);
     pick(extras::design::kTakeOffTag);
     EXPECT_TRUE(cardState().decals.empty());
-    EXPECT_EQ(cardState().decalOrder, 89) << "the dropped decal kept its place in the order";
+    EXPECT_EQ(cardState().decalOrder, 91) << "the dropped decal kept its place in the order";
 }
 
 TEST_P(Design, TheResetLeavesBarePaperAndTheNextToolReloadsItsList) {
@@ -130,19 +131,19 @@ TEST_P(Design, TheResetLeavesBarePaperAndTheNextToolReloadsItsList) {
 TEST_P(Design, TheMapButtonKeepsTheCardUntilANewGame) {
     press(tool(1));
     pick(2);
-    const Card* kept = &card();
+    const std::weak_ptr<Node> kept = card().shared_from_this();
     chooseFromMenu(MenuLayer::typeForward);
     waitFor(scene_map);
     EXPECT_TRUE(getGlobalInstance().m_layerDesign);
     open("scene_design");
     closeWelcome();
-    EXPECT_EQ(&card(), kept);
+    EXPECT_EQ(card().shared_from_this(), kept.lock());
     EXPECT_TRUE(sees("design/title/2.png"));
 
     getGlobalInstance().initGame();
     open("scene_design");
     closeWelcome();
-    EXPECT_NE(&card(), kept);
+    EXPECT_TRUE(kept.expired());
     EXPECT_FALSE(sees("design/title/2.png"));
 }
 

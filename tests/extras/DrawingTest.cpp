@@ -73,6 +73,7 @@ TEST_F(Pad, TheEraserPunchesHolesAndClearingCountsAsPainting) {
 }
 
 TEST_F(Pad, SavesItsCanvasWithAlphaInTheWritableFolder) {
+    pad->setBrush(plain(4, 4, engine::kWhite));
     drag(0.3, {{5, 16}, {60, 16}});
     std::string log = logOf([&] { pad->saveToImage("pad.png"); });
     EXPECT_THAT(log, HasSubstr("==========save pad.png Succeed!=========="));
@@ -84,8 +85,9 @@ TEST_F(Pad, SavesItsCanvasWithAlphaInTheWritableFolder) {
     EXPECT_GT(pixel(*saved, 30, 16).a, 200);
     EXPECT_EQ(pixel(*saved, 30, 2).a, 0);
 
-    log = logOf([&] { pad->saveToImage("no/such/folder/pad.png"); });
-    EXPECT_THAT(log, HasSubstr("==========save no/such/folder/pad.png Fail!=========="));
+    std::ofstream(director.files().getWritablePath() + "blocked") << "a file, not a folder";
+    log = logOf([&] { pad->saveToImage("blocked/pad.png"); });
+    EXPECT_THAT(log, HasSubstr("==========save blocked/pad.png Fail!=========="));
 }
 
 TEST_F(Pad, ABenchToolDrawsWithItsTipAndErasesOnlyWhileHeld) {
@@ -93,10 +95,14 @@ TEST_F(Pad, ABenchToolDrawsWithItsTipAndErasesOnlyWhileHeld) {
     auto tool = ToolLayer::create(plain(8, 8), {.toolPointLocal = Vec2(4, 4)});
     add(tool, {50, 28}, 5);
     pad->configBenchTool(*tool, true);
+    pad->setEraser(plain(4, 4, engine::kWhite));
+    pad->setBrush(plain(4, 4, engine::kWhite));
+    EXPECT_FALSE(pad->m_beErase);
     pad->m_canvas->clear(kRed);
-    drag(0.3, {{50, 28}, {10, 8}});
+    drag(0.3, {{50, 28}, {50, 12}, {10, 12}});
     EXPECT_FALSE(pad->m_beErase);
     EXPECT_TRUE(pad->isPainted());
+    EXPECT_EQ(pixel(pad->m_canvas->readPixels(), 30, 12).a, 0) << "the tip erased its way along";
 }
 
 using Frame = InGame;

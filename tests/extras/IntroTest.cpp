@@ -1,3 +1,4 @@
+#include "base/Modules.h"
 #include "base/layers/SkeletonLayer.h"
 #include "catalogue/Catalogue.h"
 #include "engine/particles/ParticleSystem.h"
@@ -16,6 +17,7 @@ TEST_F(Intro, ATouchLeavesAtOnceForTheGirlsAndTheTitleTuneWaitsForTheIntrosOwn) 
     EXPECT_TRUE(find<base::SkeletonLayer>(root(), 99) && find<base::SkeletonLayer>(root(), 100));
     wait(7);
     EXPECT_NE(audio().currentMusic(), sounds().tblHome.bkgndMusic);
+    // The title's tune is due as the screen fades out, and must not come.
     tap({320, 600});
     wait(0.1);
     EXPECT_EQ(alias(), scene_selection_One);
@@ -24,19 +26,27 @@ TEST_F(Intro, ATouchLeavesAtOnceForTheGirlsAndTheTitleTuneWaitsForTheIntrosOwn) 
     EXPECT_EQ(audio().currentMusic(), sounds().tblCharacter.bkgndMusic);
 }
 
-TEST_F(Intro, FishSwimToAndFroMirroredAndTheSmallBubblesRest) {
-    wait(9.5);
-    EXPECT_EQ(audio().currentMusic(), sounds().tblHome.bkgndMusic);
+TEST_F(Intro, FishSwimToAndFroMirroredAndTheSmallBubblesBlowNineSecondsInEleven) {
     const auto fish = showing(figures(), images().describle[1].image);
-    ASSERT_TRUE(fish);
-    EXPECT_GT(fish->getPosition().x, G::canvasSize().width);
-    wait(1.2);
-    EXPECT_LT(fish->getScale().x, 0);
-
-    int resting = 0;
-    for (int tag = 172; tag <= 175; ++tag)
-        resting += find<engine::ParticleSystem>(figures(), tag)->isActive() ? 0 : 1;
-    EXPECT_EQ(resting, 0) << "they blow from the second second to the eleventh";
+    const auto bubbles = find<engine::ParticleSystem>(figures(), 172);
+    ASSERT_TRUE(fish && bubbles);
+    float farRight = 0;
+    float farLeft = G::canvasSize().width;
+    bool mirroredOnTheWayBack = false;
+    int blowing = 0;
+    for (int tenth = 0; tenth < 330; ++tenth) {
+        wait(0.1);
+        const float x = fish->getPosition().x;
+        farRight = std::max(farRight, x);
+        farLeft = std::min(farLeft, x);
+        if (farRight > G::canvasSize().width && x < G::canvasSize().width / 2)
+            mirroredOnTheWayBack |= fish->getScale().x < 0;
+        blowing += bubbles->isActive() ? 1 : 0;
+    }
+    EXPECT_GT(farRight, G::canvasSize().width);
+    EXPECT_LT(farLeft, 0);
+    EXPECT_TRUE(mirroredOnTheWayBack);
+    EXPECT_NEAR(blowing, 330 * 9 / 11, 6);
     EXPECT_THAT(director.files().missing(), IsEmpty());
 }
 
@@ -46,6 +56,7 @@ TEST(Skeletons, TheActivitySkeletonShowsItsChromeAndTheEmptyOneStartsAGame) {
                 xxx.sees("menu/makeup-sidebar.png"));
 
     getGameDatasInstance().setModelID1(3);
+    base::modules().require("game/SceneEmpty");
     xxx.open("scene_empty");
     EXPECT_EQ(getGameDatasInstance().getModelID1(), 1);
 }

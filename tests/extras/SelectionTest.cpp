@@ -12,7 +12,7 @@ bool isOnScreen(const Rect& box) {
 
 TEST(PlateSelection, ItsButtonsChangeThePortraitOnlyAndForwardGoesToTheMap) {
     for (const Device device : {Device::IPhone4, Device::IPad}) {
-        Child game({.device = device, .scene = "game/SceneSelection"});
+        Child game({.device = device, .scene = "game/SceneSelection"}, "scene_selection");
         EXPECT_EQ(game.alias(), "scene_selection");
         const ClassicSelectionImages& art = images().selection_classic;
         game.press(game.root().getChildByTag(1));
@@ -29,7 +29,7 @@ TEST(PlateSelection, ItsButtonsChangeThePortraitOnlyAndForwardGoesToTheMap) {
 }
 
 struct Ring : testing::Test, Child {
-    Ring() : Child({.device = Device::IPhone5, .scene = "game/scene_selection"}) {}
+    Ring() : Child({.device = Device::IPhone5, .scene = "game/scene_selection"}, "scene_selection") {}
     Vec2 corner(int tag) const {
         const auto figure = root().getChildByTag(tag);
         return figure->getBoundingBox().low();
@@ -68,7 +68,7 @@ TEST_F(Ring, ThePlateChoosesAndThenNothingElseIsTouched) {
 }
 
 TEST(GridSelection, EachCameoShowsItsGirlAndTheMapButtonLeaves) {
-    Child game({.device = Device::IPad, .scene = "game/scene_selection2"});
+    Child game({.device = Device::IPad, .scene = "game/scene_selection2"}, "scene_selection");
     const GridSelectionImages& art = images().selection_grid;
     EXPECT_TRUE(game.sees(art.girls[1][2].image));
     for (const int girl : {3, 3}) {
@@ -83,7 +83,7 @@ TEST(GridSelection, EachCameoShowsItsGirlAndTheMapButtonLeaves) {
 }
 
 struct Carousel : OnEachDevice {
-    Carousel() : OnEachDevice("game/scene_selection3") {}
+    Carousel() : OnEachDevice("game/scene_selection3", scene_selection_One) {}
     std::shared_ptr<Node> girl(int id) const { return root().getChildByTag(20 + id); }
     /// The girl who stands in the middle of the row.
     int centred() const {

@@ -35,12 +35,11 @@ TEST_F(Strip, LaysItemsLeftToRightAndFitsThemWhenAsked) {
 }
 
 TEST_F(Strip, AClickGrowsTheItemAndShrinksThePreviousOne) {
-    for (int tag = 1; tag <= 3; ++tag)
-        strip->addItem(folder / "none.png", tag,
-                       [&](Layer& tapped, Vec2) { clicked.push_back(std::to_string(tapped.getTag())); });
+    const std::string image = folder / "item.png";
+    engine::Bitmap(80, 80, kRed).save(image);
     for (int tag = 1; tag <= 3; ++tag) {
-        auto& each = *item(tag);
-        each.setContentSize({80, 80});
+        strip->addItem(image, tag,
+                       [&](Layer& tapped, Vec2) { clicked.push_back(std::to_string(tapped.getTag())); });
     }
     tap(item(1));
     tap(item(1));
@@ -61,9 +60,19 @@ TEST_F(Strip, ADragAlongScrollsAndOneAcrossDoesNotClick) {
     const Vec2 start = item(1)->getWorldBox().centre();
     drag(0.3, {start, start + Vec2(-60, 0)});
     EXPECT_LT(strip->scrollView->getContentOffset().x, -30);
-    const Vec2 second = item(2)->getWorldBox().centre();
-    drag(0.3, {second, second + Vec2(0, 25), second});
     EXPECT_THAT(clicked, IsEmpty());
+
+    // An item that holds the touch itself counts how far it went up and down.
+    const Vec2 second = item(2)->getWorldBox().centre();
+    strip->container->sendTouch(engine::TouchPhase::Began, second);
+    strip->container->sendTouch(engine::TouchPhase::Moved, second + Vec2(0, 15));
+    strip->container->sendTouch(engine::TouchPhase::Moved, second);
+    strip->container->sendTouch(engine::TouchPhase::Ended, second);
+    EXPECT_THAT(clicked, IsEmpty());
+    strip->container->sendTouch(engine::TouchPhase::Began, second);
+    strip->container->sendTouch(engine::TouchPhase::Moved, second + Vec2(0, 15));
+    strip->container->sendTouch(engine::TouchPhase::Ended, second + Vec2(0, 15));
+    EXPECT_THAT(clicked, ElementsAre("2"));
 }
 
 TEST_F(Strip, ItsScanShowsTheFarEndAndTakesNoTouchUntilItIsBack) {

@@ -26,7 +26,10 @@ std::shared_ptr<NodeType> find(const engine::Node& node, std::optional<int> tag 
 struct Child : Playing {
     using Vec2 = engine::Vec2;
 
-    explicit Child(host::Options options) : Playing(options) { waitFor(options.scene); }
+    /// Waits for the screen that the options name, or for `alias` when they name it by its module.
+    explicit Child(host::Options options, const std::string& alias = {}) : Playing(options) {
+        waitFor(alias.empty() ? options.scene : alias);
+    }
     ~Child() { EXPECT_THAT(director.files().missing(), IsEmpty()); }
 
     /// Closes any advert on the way, and waits until the screen takes touches.
@@ -154,7 +157,8 @@ private:
 
 /// A test that is played on each of the three device classes.
 struct OnEachDevice : testing::TestWithParam<Device>, Child {
-    explicit OnEachDevice(const char* scene) : Child({.device = GetParam(), .scene = scene}) {}
+    explicit OnEachDevice(const char* scene, const std::string& alias = {})
+        : Child({.device = GetParam(), .scene = scene}, alias) {}
 };
 
 inline std::string nameOf(const testing::TestParamInfo<Device>& info) {

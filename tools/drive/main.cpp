@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/Game.h"
+#include "app/ModuleTable.h"
 #include "drive/Driver.h"
 #include "engine/core/Log.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
                          "parlour-drive");
     commandLine.add_option("script", scriptFile, "A file of commands (default: standard input)")
         ->check(CLI::ExistingFile);
-    if (const auto status = host::parseCommandLine(commandLine, options, argc, argv)) return *status;
+    if (const auto status = host::parseCommandLine(commandLine, options, argc, argv, app::sceneChoices()))
+        return *status;
 
     try {
         host::Host device(options, host::Display::Headless);

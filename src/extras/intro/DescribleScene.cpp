@@ -154,8 +154,12 @@ public:
     void onEnter() override {
         audio().stopMusic();
         audio().playEffect(kIntroTune);
-        runAction(after(kTitleTuneDelay, [] { audio().playMusic(sounds().tblHome.bkgndMusic); }));
+        m_titleTune =
+            runAction(after(kTitleTuneDelay, [] { audio().playMusic(sounds().tblHome.bkgndMusic); }));
     }
+
+    // The screen lingers through the fade to the next one, whose tune must not be cut off by this one's.
+    void onExitTransitionStart() override { m_titleTune.stop(); }
 
     void onExit() override {
         textures().removeAllTextures();
@@ -168,6 +172,8 @@ private:
         const char* next = scenes().hasClass("scene_selection") ? "scene_selection" : scene_selection_One;
         game_app().switchWithScene(next, {AdType::CBCP}, config_scene_effects().kTransitionFade);
     }
+
+    ActionHandle m_titleTune;
 };
 
 }  // namespace

@@ -44,7 +44,7 @@ public:
     LayerMain() {
         ignoreAnchorForPosition(true);
         setPosition({0, 0});
-        layOut({.image = forDevice("images/selection/background/%s.png")});
+        layOut({.image = forDevice("images/selection/background/1_%s.png")});
         const ButtonLayer::DefaultTouchSound press("sfx/common/menu-item-click.mp3");
         screens::addHomeButton(*this, config_menu::createCharactersMenu(),
                                screens::from(G::map().home, {.z = 40, .tag = kHome, .touch = 1}));

@@ -1,7 +1,5 @@
 #include "kit/bench/Sidebar.h"
 
-#include "kit/bench/TapWatcher.h"
-
 namespace kit {
 namespace {
 
@@ -11,26 +9,7 @@ constexpr float kSelectedScale = 1.2F;
 
 }  // namespace
 
-Sidebar::Sidebar(Size size, Style style) : m_style(style) {
-    setContentSize(size);
-    paginated = false;
-    direction = SCROLL_DIRECTION_VERTICAL;
-    setupScroll();
-}
-
-void Sidebar::clear() {
-    container->removeAllTouchResponders();
-    container->removeAllChildren();
-    container->setContentSize(getContentSize());
-    totalItems = 0;
-    totalItemHeight = 0;
-    lastItemSelected.reset();
-}
-
-void Sidebar::addItem(const std::string& image, int tag, OnClick onClick, const Attributes& attrs) {
-    addSubLayer(SpriteLayer::create(image), tag, std::move(onClick), attrs);
-}
-
+// Shrinks wide items, and gives short ones a taller slot.
 void Sidebar::addSubLayer(const std::shared_ptr<Layer>& item, int tag, OnClick onClick,
                           const Attributes& attrs) {
     float scaleOrigin = 1;
@@ -41,30 +20,14 @@ void Sidebar::addSubLayer(const std::shared_ptr<Layer>& item, int tag, OnClick o
         slotHeight = std::max(slotHeight * scaleOrigin, kLowestSlot);
     }
     item->setPosition({getContentSize().width / 2 + m_style.centerXOffset, totalItemHeight + slotHeight / 2});
-    totalItemHeight += slotHeight + m_style.buttonYPadding;
-    ++totalItems;
-    container->setContentSize({container->getContentSize().width, totalItemHeight});
-
-    watchForTaps(*item, direction,
-                 [this, scaleOrigin, onClick = std::move(onClick)](Layer& tapped, Vec2 point) {
-                     select(tapped, scaleOrigin);
-                     notify(onClick, tapped, point);
-                 });
-    attrs.applyTo(*item);
-    container->addChild(item, 1, tag);
-    container->addToTouchResponders(item);
+    append(item, tag, slotHeight, attrs,
+           [this, scaleOrigin, onClick = std::move(onClick)](Layer& tapped, Vec2 point) {
+               select(tapped, scaleOrigin, kSelectedScale);
+               bringIntoView(tapped);
+               playClick();
+               notify(onClick, tapped, point);
+           });
     scrollView->setContentOffset(topOffset());
-}
-
-void Sidebar::select(Layer& item, float scaleOrigin) {
-    if (!m_style.noScaleOnClick) {
-        if (const auto previous = lastItemSelected.lock()) previous->setScale(m_selectedScaleOrigin);
-        item.setScale(kSelectedScale * scaleOrigin);
-    }
-    lastItemSelected = weakOf(item);
-    m_selectedScaleOrigin = scaleOrigin;
-    bringIntoView(item);
-    if (!m_style.noSoundOnClick) audio().playEffect(config_sound_effects().common_right_side_icon_click);
 }
 
 void Sidebar::bringIntoView(const Layer& item) {

@@ -121,10 +121,10 @@ private:
         const Records& records = images().selection.character;
         const Vec2 start = initial();
         const std::array<Vec2, kGirls> corners{
-            coordinateInMap(records[1]) + start,
-            coordinateInMap(records[2]) + start + Vec2(50, 100),
-            coordinateInMap(records[4]) + start + Vec2(-50, 100),
-            coordinateInMap(records[3]) + start,
+            startCorner(1) + start,
+            startCorner(2) + start + Vec2(50, 100),
+            startCorner(4) + start + Vec2(-50, 100),
+            startCorner(3) + start,
         };
         for (int girl = 1; girl <= kGirls; ++girl) {
             const auto index = static_cast<size_t>(girl - 1);
@@ -139,6 +139,14 @@ private:
             m_girls.at(index) = figure;
         }
         m_rowStart = m_girls[0]->getPosition();
+    }
+
+    // The present screen's records put every girl in one place. These spread them as the row will stand,
+    // girl 1 in the middle between girls 2 and 3, and girl 4 beyond.
+    static Vec2 startCorner(int record) {
+        static constexpr std::array<Vec2, kGirls> kApart{Vec2(0, 0), Vec2(-200, -100), Vec2(300, 0),
+                                                         Vec2(200, -100)};
+        return coordinateInMap(images().selection.character[1]) + kApart.at(static_cast<size_t>(record - 1));
     }
 
     void addSwipe(Layer& figure, int girl) {

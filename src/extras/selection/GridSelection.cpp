@@ -50,6 +50,7 @@ public:
                                                        .touch = 10,
                                                        .image = "menu/common/forward.png",
                                                        .scale = scale}));
+        keepOnScreen(map);
         map.touchBeganHandler = [](Layer&, Vec2) {
             olderChoice().releaseRetained(true);
             leaveForMap();
@@ -89,6 +90,13 @@ private:
             picture->setScale(scale);
             picture->setPosition(picture->getPosition() + G::iOSValue<Vec2>({20, 10}, {70, 50}, {0, 0}));
         }
+    }
+
+    // The button is placed a hundred points from the top right corner, which is less than its own size.
+    static void keepOnScreen(Node& button) {
+        const Rect box = button.getBoundingBox();
+        const Vec2 over = glm::max(box.high() - G::canvasSize().extent(), Vec2(0));
+        button.setPosition(button.getPosition() - over);
     }
 
     void addSnow() {

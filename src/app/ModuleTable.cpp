@@ -1,5 +1,7 @@
 #include "app/ModuleTable.h"
 
+#include <fmt/ranges.h>
+
 #include "base/GameApplication.h"
 #include "base/Modules.h"
 #include "base/config/Event.h"
@@ -137,18 +139,17 @@ void defineExtraModules() {
 }  // namespace
 
 std::string sceneChoices() {
-    std::string text =
-        "Start with this scene, named by its alias (scene_home, scene_selection_One, scene_map, "
-        "scene_spa, scene_makeup, scene_dress, scene_dress_sec, scene_show, scene_characters, "
-        "scene_selection_Sec";
-    for (const ExtraModule& module : extraModules())
-        if (module.alias != std::string_view(scene_selection_One) &&
-            text.find(module.alias) == std::string::npos)
-            text += std::string(", ") + module.alias;
-    text += ") or by the module that publishes it (";
-    for (const ExtraModule& module : extraModules())
-        text += std::string(module.name) + (&module == &extraModules().back() ? ")" : ", ");
-    return text;
+    std::vector<std::string> aliases{scene_home,         scene_selection_One,  scene_map,       scene_spa,
+                                     scene_makeup,       scene_dress,          scene_dress_sec, scene_show,
+                                     "scene_characters", "scene_selection_Sec"};
+    std::vector<std::string> names;
+    for (const ExtraModule& module : extraModules()) {
+        if (std::ranges::count(aliases, module.alias) == 0) aliases.emplace_back(module.alias);
+        names.emplace_back(module.name);
+    }
+    return fmt::format(
+        "Start with this scene, named by its alias ({}) or by the module that publishes it ({})",
+        fmt::join(aliases, ", "), fmt::join(names, ", "));
 }
 
 void defineModules() {

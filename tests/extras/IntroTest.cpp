@@ -62,3 +62,15 @@ TEST(Skeletons, TheActivitySkeletonShowsItsChromeAndTheEmptyOneStartsAGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntroWay, LeadsToTheOlderPlateScreenOnceItsModuleIsLoaded) {
+    Child game({.device = Device::IPad, .scene = "scene_Describle"});
+    base::modules().require("game/SceneSelection");
+    game.tap({384, 500});
+    game.waitFor("scene_selection");
+    EXPECT_TRUE(game.sees(images().selection_classic.select[5].image));
+}
+
+}  // namespace

@@ -1,5 +1,7 @@
+#include "base/Modules.h"
 #include "base/SceneRegistry.h"
 #include "extras/loading/OlderLoading.h"
+#include "kit/menu/MenuLayer.h"
 #include "support/ScriptedAdverts.h"
 
 namespace {
@@ -105,6 +107,25 @@ TEST(OlderLoadingInPreview, BothCountdownsTakeElevenChecks) {
     EXPECT_NE(game.alias(), "scene_next");
     game.wait(0.2);
     EXPECT_EQ(game.alias(), "scene_next");
+}
+
+TEST_F(OlderLoading, ItsModuleLeavesTheGamesOwnSwitchAsItWasAndServesTheMenu) {
+    modules().require("lib/loadings/QEX/scene_loading1");
+    ASSERT_TRUE(G::scene_loading());
+    game_app().switchWithScene("scene_next", {AdType::CBCP});
+    EXPECT_EQ(game_app().currentScene()->className(), "LoadingScene");
+    EXPECT_NEAR(untilNextScene(), 2.2, 0.05) << "the game's own loading scene waits as it always has";
+
+    auto menu = kit::MenuLayer::create();
+    menu->nextSceneCreateFunc = [] { return scenes().at("scene_bare").create({}); };
+    root().addChild(menu);
+    menu->onForward();
+    player.step();
+    EXPECT_EQ(alias(), "scene_loading");
+    EXPECT_TRUE(showing(*director.getRunningScene(), "loadings/ROZ/portrait/640x960.png"));
+    const auto started = player.time();
+    while (alias() != "scene_bare" && player.time() - started < engine::fromSeconds(5)) player.step();
+    EXPECT_NEAR(engine::toSeconds(player.time() - started), 0.6, 0.05);
 }
 
 TEST_F(OlderLoading, ThePictureVariantShowsItsPortraitAndPreloadsTheLists) {

@@ -127,3 +127,15 @@ TEST_P(Carousel, ASwipeOnTheMiddleGirlStepsAndTheForwardButtonLeaves) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(OlderSelection, ItsAliasLoadsEveryModuleThatPublishesItAndTheLastOneWins) {
+    Child game({.device = support::Device::IPhone4, .scene = "scene_selection"});
+    EXPECT_FALSE(base::scenes().hasClass("scene_selection")) << "the grid, which offers only a ready scene";
+    EXPECT_TRUE(game.sees(images().selection_grid.light[1].image));
+    EXPECT_THAT(support::errorOf([] { game_app().switchWithScene("scene_selection"); }),
+                HasSubstr("offers only create"));
+}
+
+}  // namespace

@@ -15,7 +15,7 @@
 #include "extras/loading/OlderLoading.h"
 #include "extras/selection/Carousel.h"
 #include "extras/selection/PlateSelection.h"
-#include "extras/selection/RingSelection.h"
+#include "extras/selection/SceneTables.h"
 #include "extras/skeletons/SceneTemplate.h"
 #include "kit/bench/NotScroll.h"
 #include "kit/menu/MenuSets.h"

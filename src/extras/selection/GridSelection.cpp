@@ -1,6 +1,6 @@
 #include "engine/particles/ParticleSystem.h"
 #include "extras/selection/OlderSelection.h"
-#include "extras/selection/RingSelection.h"
+#include "extras/selection/SceneTables.h"
 #include "screens/Screen.h"
 
 namespace extras::selection {

@@ -1,4 +1,4 @@
-#include "extras/selection/RingSelection.h"
+#include "extras/selection/SceneTables.h"
 
 #include <numbers>
 

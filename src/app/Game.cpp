@@ -10,7 +10,8 @@ using base::game_app;
 namespace {
 
 /// What is loaded before the application starts, in this order.
-constexpr std::array kEntryModules{"base/GameApplication", "database/database", "database/database_map"};
+constexpr std::array kEntryModules{"base/GameApplication",  "database/database",      "dressConfig/dressAPI",
+                                   "database/database_map", "dressConfig/countScore", "dressConfig/SpaScore"};
 
 }  // namespace
 

@@ -11,8 +11,11 @@
 #include "catalogue/ScreenTables.h"
 #include "catalogue/SpaBench.h"
 #include "extras/design/DesignScene.h"
+#include "extras/dress/ClothingTable.h"
+#include "extras/effects/ParticlePath.h"
 #include "extras/intro/DescribleScene.h"
 #include "extras/loading/OlderLoading.h"
+#include "extras/score/ScoreBoards.h"
 #include "extras/selection/Carousel.h"
 #include "extras/selection/PlateSelection.h"
 #include "extras/selection/SceneTables.h"
@@ -120,6 +123,29 @@ const std::vector<ExtraModule>& extraModules() {
     return kModules;
 }
 
+/// The sparkle paths' module, which two modules load, each by its own name.
+void loadParticlePath() {
+    modules().require("dressConfig.Path");
+    scenes().publish<extras::effects::ParticlePathScene>("ParticlePathScene");
+}
+
+/// The effect, score and lock helpers. The game loads some of them from the start without calling them.
+void defineHelperModules() {
+    modules().define("dressConfig.Path", extras::effects::loadParticlePaths);
+    modules().define("dressConfig/ParticlePath", loadParticlePath);
+    modules().define("dressConfig.ParticlePath", loadParticlePath);
+    modules().define("extern/ParticlePath", [] {
+        scenes().publish<extras::effects::reduced::ParticlePathScene>("ParticlePathScene");
+    });
+    modules().define("dressConfig/dressAPI");
+    modules().define("dressConfig.dressAPI");
+    modules().define("dressConfig/countScore", [] { modules().require("base/ButtonLayer"); });
+    // The star strip places its stars from the canvas as it is when the module loads.
+    modules().define("dressConfig/SpaScore", [] { extras::score::SpaScore::placeStars(); });
+    modules().define("dressConfig/DDC", extras::DDC::load);
+    modules().define("lib/Counter");
+}
+
 void defineExtraModules() {
     for (const ExtraModule& module : extraModules()) {
         modules().define(module.name, module.load);
@@ -139,14 +165,16 @@ void defineExtraModules() {
 }  // namespace
 
 std::string sceneChoices() {
-    std::vector<std::string> aliases{scene_home,         scene_selection_One,  scene_map,       scene_spa,
-                                     scene_makeup,       scene_dress,          scene_dress_sec, scene_show,
-                                     "scene_characters", "scene_selection_Sec"};
+    std::vector<std::string> aliases{
+        scene_home,         scene_selection_One,   scene_map,          scene_spa,
+        scene_makeup,       scene_dress,           scene_dress_sec,    scene_show,
+        "scene_characters", "scene_selection_Sec", "ParticlePathScene"};
     std::vector<std::string> names;
     for (const ExtraModule& module : extraModules()) {
         if (std::ranges::count(aliases, module.alias) == 0) aliases.emplace_back(module.alias);
         names.emplace_back(module.name);
     }
+    names.emplace_back("extern/ParticlePath");
     return fmt::format(
         "Start with this scene, named by its alias ({}) or by the module that publishes it ({})",
         fmt::join(aliases, ", "), fmt::join(names, ", "));
@@ -182,6 +210,7 @@ void defineModules() {
     for (const auto& [name, load] : loaders) modules().define(name, load);
     for (const char* name : kPlainModules) modules().define(name);
     defineExtraModules();
+    defineHelperModules();
 }
 
 }  // namespace app

@@ -14,7 +14,7 @@ namespace {
 constexpr std::array kScreenModules{
     "game.scene_characters", "game.SceneHome", "game.scene_selection_One", "game.scene_select_sec",
     "game.SceneMap",         "game.SceneSpa",  "game.SceneMakeup",         "game.SceneDress",
-    "game.SceneDressSec",    "game.SceneShow",
+    "game.SceneDressSec",    "game.SceneShow", "dressConfig/ParticlePath",
 };
 
 /// The addresses are examples; two studios have no page.

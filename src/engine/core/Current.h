@@ -12,6 +12,7 @@ public:
         if (!s_current) throw std::logic_error("used outside a run of the game");
         return static_cast<T&>(*s_current);
     }
+    static bool exists() { return s_current != nullptr; }
 
     Current(const Current&) = delete;
     Current& operator=(const Current&) = delete;

@@ -1,5 +1,6 @@
 #include "screens/dress/DressScene.h"
 
+#include "base/Modules.h"
 #include "kit/state/GlobalObj.h"
 #include "screens/dress/LayerMain.h"
 
@@ -89,6 +90,8 @@ void describeGirl(int hairZOrder) {
 }  // namespace
 
 void DressScene::load() {
+    // The sparkle paths come again under their other name, for the dress-up's own use.
+    modules().require("dressConfig.ParticlePath");
     GameContext& context = getGameContextInstance();
     context.m_modelOffsetX = G::iOSValue(-30, 0, 0);
     context.m_modelOffsetY = G::iOSValue(-20, 90, 0);

@@ -1,5 +1,6 @@
 #include "screens/partner/GridScene.h"
 
+#include "base/Modules.h"
 #include "catalogue/ScreenTables.h"
 #include "kit/menu/MenuSets.h"
 #include "kit/state/GlobalObj.h"
@@ -78,6 +79,8 @@ private:
 }  // namespace
 
 void GridScene::load() {
+    // The dress effects come again under their other name, so that this screen could fire them.
+    modules().require("dressConfig.dressAPI");
     G::selection() = {.partners =
                           Records({card(1, 73, 553), card(2, 401, 554), card(3, 74, 87), card(4, 401, 88)})};
     scenes().publish<GridScene>("scene_selection_Sec");

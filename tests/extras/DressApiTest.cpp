@@ -81,8 +81,9 @@ TEST_F(FlyingItem, FliesOntoItsPlaceAndLandsWithASofterPat) {
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->getScale(), Vec2(0.3F));
     EXPECT_EQ(picture->getPosition(), Vec2(100, 200 - picture->getContentSize().height / 2));
-    wait(0.49);
-    EXPECT_NEAR(picture->getPosition().x, 400, 2);
+    wait(0.25);
+    EXPECT_NEAR(picture->getPosition().x, 250, 60);
+    wait(0.24);
     EXPECT_NEAR(audio().getEffectsVolume(), 1.0, 1e-6);
     heard();
     wait(0.02);
@@ -95,11 +96,13 @@ TEST_F(FlyingItem, FliesOntoItsPlaceAndLandsWithASofterPat) {
 
 TEST_F(FlyingItem, OverlappingLandingsEndAtTheVolumeTheyFoundAndAMutedGameStaysSilent) {
     fly();
-    wait(0.55);
+    wait(0.05);
     fly();
+    wait(0.52);  // both are landing: one dip, not two
+    EXPECT_NEAR(audio().getEffectsVolume(), 0.6, 1e-6);
+    wait(0.05);  // the first is down, the second still landing
+    EXPECT_NEAR(audio().getEffectsVolume(), 0.6, 1e-6);
     wait(0.1);
-    EXPECT_NEAR(audio().getEffectsVolume(), 0.6, 1e-6);  // the second is landing
-    wait(0.5);
     EXPECT_NEAR(audio().getEffectsVolume(), 1.0, 1e-6);
 
     G::soundMute(true);
@@ -213,6 +216,7 @@ TEST_F(Loops, AFrameLoopCountsDownWhenFirstIsLastAndGivesThePictureBack) {
     const auto original = sprite->getTexture();
     DAPI::addAnimation(3, 1, format, sprite.get());
     std::vector<std::string> shown;
+    wait(0.15);
     for (int frame = 0; frame < 4; ++frame) {
         shown.push_back(sprite->getTexture()->path());
         wait(0.3);

@@ -32,17 +32,22 @@ TEST_F(PathBoard, TakesOnePointThenFourTowardsTheDotInFrontOrBehind) {
     const Vec2 dot = board->getChildByTag(ParticlePath::kDot)->getWorldBox().centre();
     drag(0.3, {dot, onReference({120, 80})});
     tap(board->getChildByTag(ParticlePath::kFrontButton));
+    wait(0.2);
     ASSERT_EQ(board->arrPoint.size(), 1U);
     EXPECT_THAT(board->arrPoint[0], IsPoint(120, 80, 11));
 
     // Dragging anywhere moves the dot, and the buttons take one press a second.
     drag(0.3, {{300, 600}, onReference({160, 120})});
     wait(1);
-    const std::string log = logOf([&] { tap(board->getChildByTag(ParticlePath::kBehindButton)); });
+    const std::string log = logOf([&] {
+        tap(board->getChildByTag(ParticlePath::kBehindButton));
+        wait(0.2);
+    });
     EXPECT_THAT(board->arrPoint, ElementsAre(IsPoint(120, 80, 11), IsPoint(130, 90, 9), IsPoint(140, 100, 9),
                                              IsPoint(150, 110, 9), IsPoint(160, 120, 9)));
     EXPECT_THAT(log, HasSubstr("+++tempPoint x is 130, y is 90, z is 9+++++++++++"));
     tap(board->getChildByTag(ParticlePath::kBehindButton));
+    wait(0.2);
     EXPECT_EQ(board->arrPoint.size(), 5U);
 }
 

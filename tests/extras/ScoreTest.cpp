@@ -84,14 +84,16 @@ TEST_F(EndBoard, SlidesInFillsItsSlotsAndThenOffersTheWayOn) {
     for (int i = 1; i <= 4; ++i) {
         wait(1.5);
         EXPECT_TRUE(icon(i)->isVisible());
-        if (i < 4) EXPECT_FALSE(icon(i + 1)->isVisible());
+        if (i < 4) {
+            EXPECT_FALSE(icon(i + 1)->isVisible());
+        }
     }
     wait(0.95);  // 6.95 s
     EXPECT_FALSE(button(Score::kMapButton)->isVisible());
     const Vec2 slot =
         board->getChildByTag(Score::kBackground)->getChildByTag(Score::kFirstSlot + 3)->getPosition();
-    EXPECT_EQ(icon(4)->getPosition(), slot);
     wait(0.1);
+    EXPECT_EQ(icon(4)->getPosition(), slot);
     EXPECT_TRUE(button(Score::kMapButton)->isVisible());
     wait(1);
 
@@ -176,7 +178,9 @@ TEST_F(Countdown, ClosingStopsTheTicksAndADiscardedCounterTakesItsTimerWithIt) {
 TEST_F(Countdown, ThreeTwoOneGo) {
     auto counter = Counter::test();
     root().addChild(counter);
+    auto showing = counter->tickCallback;
     listen(*counter);
+    counter->setTickCallback(showing);
     heard();
     auto at = [this](double seconds) { wait(seconds - engine::toSeconds(player.time() - started)); };
     const std::array steps{"3", "2", "1", "go"};
@@ -187,7 +191,7 @@ TEST_F(Countdown, ThreeTwoOneGo) {
         EXPECT_THAT(heard(), ElementsAre("sfx/counter/" + step + ".mp3"));
         auto picture = counter->getChildByTag(tick);
         ASSERT_TRUE(picture);
-        EXPECT_TRUE(showing(*counter, "image/samples/counter/" + step + ".png"));
+        EXPECT_TRUE(support::showing(*counter, "image/samples/counter/" + step + ".png"));
         EXPECT_EQ(picture->getWorldBox().centre(), G::canvasCenter());
         at(tick + 0.78);
         EXPECT_NEAR(picture->getScale().x, 2.0, 0.15);  // a phone grows it to twice its size

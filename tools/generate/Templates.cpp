@@ -1,0 +1,141 @@
+#include "generate/Templates.h"
+
+namespace generate {
+namespace {
+
+// The pieces below are written verbatim into the new file, which clang-format never sees: body lines keep
+// their tab.
+#define RULE "//--------------------------------------------------\n"
+#define NAME "___REPLACE_THIS_CLASS_NAME__"
+#define SUPER "___SUPER_CLASS___"
+
+void replaceAll(std::string& piece, std::string_view placeholder, const std::string& value) {
+    for (auto at = piece.find(placeholder); at != std::string::npos;
+         at = piece.find(placeholder, at + value.size()))
+        piece.replace(at, placeholder.size(), value);
+}
+
+}  // namespace
+
+const Pieces& classTemplate() {
+    static const Pieces pieces = {
+        "#pragma once\n"
+        "\n"
+        "class " NAME
+        " {\n"
+        "public:\n"
+        "    " NAME
+        "();\n"
+        "\n"
+        "    void test();\n"
+        "};\n",
+        "\n",
+        "\n",
+        "inline " NAME "::" NAME "() {\n",
+        "}\n",
+        "\n",
+        RULE,
+        "// Demo\n",
+        RULE,
+        "inline void " NAME "::test() {\n",
+        "}\n",
+        "\n",
+    };
+    return pieces;
+}
+
+const Pieces& derivedClassTemplate() {
+    static const Pieces pieces = {
+        "#pragma once\n"
+        "\n"
+        "#include \"" SUPER
+        ".h\"\n"
+        "\n"
+        "class " NAME " : public " SUPER
+        " {\n"
+        "public:\n"
+        "    " NAME
+        "();\n"
+        "\n"
+        "    void test();\n"
+        "};\n",
+        "\n",
+        "\n",
+        "inline " NAME "::" NAME "()\n",
+        "\t: " SUPER "() {\n",
+        "}\n",
+        "\n",
+        RULE,
+        "// Demo\n",
+        RULE,
+        "inline void " NAME "::test() {\n",
+        "}\n",
+        "\n",
+    };
+    return pieces;
+}
+
+const Pieces& sceneTemplate() {
+    static const Pieces pieces = {
+        "#pragma once\n"
+        "\n"
+        "#include \"base/Scene.h\"\n"
+        "\n"
+        "class " NAME
+        " : public base::Scene {\n"
+        "public:\n"
+        "    explicit " NAME
+        "(const base::SceneData& scene_data = {});\n"
+        "\n"
+        "    base::SceneData scene_data;\n"
+        "\n"
+        "protected:\n"
+        "    void onEnter() override;\n"
+        "    void onExit() override;\n"
+        "    std::optional<std::string> backgroundMusic() const override;\n"
+        "    std::optional<std::string> voiceOver() const override;\n"
+        "};\n",
+        "\n",
+        "\n",
+        RULE,
+        "// Life Cycle\n",
+        RULE,
+        "inline " NAME "::" NAME "(const base::SceneData& scene_data)\n",
+        "\t: Scene(scene_data),\n",
+        "\t  scene_data(scene_data) {\n",
+        "\t// Add the screen's layer here, e.g. addChild(std::make_shared<LayerMain>());\n",
+        "}\n",
+        "\n",
+        "inline void " NAME "::onEnter() {\n",
+        "\t//Scene enter do something here\n",
+        "}\n",
+        "\n",
+        "inline void " NAME "::onExit() {\n",
+        "\t//Scene exit do something here\n",
+        "}\n",
+        "\n",
+        RULE,
+        "// getter and setter\n",
+        RULE,
+        "inline std::optional<std::string> " NAME "::backgroundMusic() const {\n",
+        "\treturn std::nullopt;\n",
+        "}\n",
+        "\n",
+        "inline std::optional<std::string> " NAME "::voiceOver() const {\n",
+        "\treturn std::nullopt;\n",
+        "}\n",
+        "\n",
+    };
+    return pieces;
+}
+
+Pieces fillIn(Pieces pieces, const std::optional<std::string>& className,
+              const std::optional<std::string>& superClassName) {
+    for (std::string& piece : pieces) {
+        if (className) replaceAll(piece, kClassNamePlaceholder, *className);
+        if (superClassName) replaceAll(piece, kSuperClassPlaceholder, *superClassName);
+    }
+    return pieces;
+}
+
+}  // namespace generate

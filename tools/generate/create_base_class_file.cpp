@@ -1,0 +1,22 @@
+#include "generate/Generator.h"
+
+namespace {
+using namespace generate;
+
+class ClassFileInstructor : public BaseClass<ClassFileInstructor, FileInstructor> {
+public:
+    void init(const PathConfig& paths) { super::init(paths); }
+
+    std::string className() const { return "AAAAA"; }
+
+    std::string authorName() const override { return "Velk"; }
+    std::string filePath() const override { return PATH_CONFIG->EXTERN + "AAAAA"; }
+    Pieces templatePieces() const override { return fillIn(classTemplate(), className()); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return runGenerator(argc, argv, "Appends a new class of its own to the EXTERN folder.",
+                        [](const PathConfig& paths) { return ClassFileInstructor::New(paths); });
+}

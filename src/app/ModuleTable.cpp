@@ -15,6 +15,7 @@
 #include "extras/effects/ParticlePath.h"
 #include "extras/intro/DescribleScene.h"
 #include "extras/loading/OlderLoading.h"
+#include "extras/locks/SystemTime.h"
 #include "extras/score/ScoreBoards.h"
 #include "extras/selection/Carousel.h"
 #include "extras/selection/PlateSelection.h"
@@ -144,6 +145,9 @@ void defineHelperModules() {
     modules().define("dressConfig/SpaScore", [] { extras::score::SpaScore::placeStars(); });
     modules().define("dressConfig/DDC", extras::DDC::load);
     modules().define("lib/Counter");
+    modules().define("config/config_editor_ui");
+    // The store's date is the day on which the module loads, until a read finds a record.
+    modules().define("lib/VideoLockManager", extras::readCurrentDate);
 }
 
 void defineExtraModules() {

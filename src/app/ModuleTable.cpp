@@ -146,6 +146,7 @@ void defineHelperModules() {
     modules().define("dressConfig/DDC", extras::DDC::load);
     modules().define("lib/Counter");
     modules().define("config/config_editor_ui");
+    modules().define("lib/effect_kit");
     // The store's date is the day on which the module loads, until a read finds a record.
     modules().define("lib/VideoLockManager", extras::readCurrentDate);
 }

@@ -5,12 +5,13 @@
 namespace base {
 
 class Layer;
+struct LayoutItem;
 
-/// Makes a layer of some class.
-using LayerClass = std::shared_ptr<Layer> (*)();
+/// Makes a layer of some class. It is given the record, for a class that needs its picture as it is made.
+using LayerClass = std::shared_ptr<Layer> (*)(const LayoutItem& item);
 
 template <typename LayerType>
-std::shared_ptr<Layer> classOf() {
+std::shared_ptr<Layer> classOf(const LayoutItem&) {
     return std::make_shared<LayerType>();
 }
 

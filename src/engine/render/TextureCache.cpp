@@ -24,13 +24,14 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
 }
 
-bool TextureCache::addSpriteFrames(const std::string& path) {
+bool TextureCache::addSpriteFrames(const std::string& path, const std::string& texture) {
     return Property::load(m_files, path, [&](const Property& sheet) {
+        const std::string& image = texture.empty() ? sheet["texture"].text() : texture;
         for (const Property& frame : sheet["frames"].members()) {
             const auto& box = frame.array();
             if (box.size() != 4) throw std::runtime_error("a frame is four numbers");
             const auto at = [&](size_t index) { return static_cast<float>(box[index].number()); };
-            m_frames[frame.key()] = {sheet["texture"].text(), {at(0), at(1), at(2), at(3)}};
+            m_frames[frame.key()] = {image, {at(0), at(1), at(2), at(3)}};
         }
     });
 }

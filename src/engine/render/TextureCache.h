@@ -33,8 +33,8 @@ public:
     void removeTexture(const std::string& path) { m_textures.erase(path); }
 
     /// Learns the names in a property list of the form {texture: path, frames: {name: [x, y, width,
-    /// height]}}.
-    bool addSpriteFrames(const std::string& path);
+    /// height]}}. A texture given here is cut in place of the one that the list names.
+    bool addSpriteFrames(const std::string& path, const std::string& texture = {});
     std::optional<SpriteFrame> getSpriteFrame(const std::string& name);
 
 private:

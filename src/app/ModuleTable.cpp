@@ -140,7 +140,10 @@ void defineHelperModules() {
     });
     modules().define("dressConfig/dressAPI");
     modules().define("dressConfig.dressAPI");
-    modules().define("dressConfig/countScore", [] { modules().require("base/ButtonLayer"); });
+    modules().define("dressConfig/countScore", [] {
+        for (const char* name : {"base/Layer", "base/SpriteLayer", "base/ButtonLayer"})
+            modules().require(name);
+    });
     // The star strip places its stars from the canvas as it is when the module loads.
     modules().define("dressConfig/SpaScore", [] { extras::score::SpaScore::placeStars(); });
     modules().define("dressConfig/DDC", extras::DDC::load);

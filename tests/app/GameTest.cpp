@@ -22,12 +22,43 @@ TEST(Start, SetsUpEveryDeviceAndLeavesNothingBehind) {
         EXPECT_THAT(game.director.files().missing(), IsEmpty());
 
         const Words& loaded = modules().loaded();
-        EXPECT_FALSE(std::ranges::search(loaded, kScriptList).empty())
-            << "the script list, whole and in order";
+        // The score boards' module has loaded three of them before the start.
+        Words scriptList(kScriptList.begin(), kScriptList.end());
+        std::erase_if(scriptList, [](const std::string& name) {
+            return name == "base/Layer" || name == "base/SpriteLayer" || name == "base/ButtonLayer";
+        });
+        EXPECT_FALSE(std::ranges::search(loaded, scriptList).empty())
+            << "the rest of the script list, in order";
         EXPECT_EQ(std::ranges::count(loaded, "base/Environment"), 1);
     }
     EXPECT_EQ(Node::liveCount(), 0U);
     EXPECT_EQ(engine::Texture::liveBytes(), 0U);
+}
+
+// The helpers that no screen calls are there from the start, as the older scripts expect: some before the
+// framework, the sparkle paths after the screens, and two of them again under their second names.
+TEST(Start, LoadsTheEntryModulesAndTheScreensInTheirOrder) {
+    const Playing game({.device = Device::IPad});
+    const Words& loaded = modules().loaded();
+    auto inOrder = [&](const Words& names) {
+        auto at = loaded.begin();
+        for (const std::string& name : names)
+            if ((at = std::find(at, loaded.end(), name)) == loaded.end()) return false;
+        return true;
+    };
+    EXPECT_TRUE(
+        inOrder({"base/GameApplication", "database/database", "dressConfig/dressAPI", "database/database_map",
+                 "dressConfig/countScore", "dressConfig/SpaScore", "base/Scene"}));
+    EXPECT_TRUE(
+        inOrder({"game.scene_characters", "game.SceneHome", "game.scene_selection_One",
+                 "game.scene_select_sec", "game.SceneMap", "game.SceneShow", "game.SceneSpa",
+                 "game.SceneMakeup", "game.SceneDress", "game.SceneDressSec", "dressConfig/ParticlePath"}));
+    EXPECT_TRUE(inOrder({"game.scene_select_sec", "dressConfig.dressAPI"}));
+    EXPECT_TRUE(inOrder({"dressConfig/countScore", "base/Layer", "base/SpriteLayer", "base/ButtonLayer",
+                         "dressConfig/SpaScore"}));
+    EXPECT_TRUE(
+        inOrder({"game.SceneDress", "dressConfig.ParticlePath", "dressConfig.Path", "game.SceneDressSec"}));
+    EXPECT_TRUE(scenes().has("ParticlePathScene"));
 }
 
 TEST(Start, AFailureIsReportedAndEndsIt) {

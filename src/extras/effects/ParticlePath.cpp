@@ -167,20 +167,15 @@ void moveParticleByPath(Node& holder, const ParPathEntry& entry, const std::stri
 
 namespace reduced {
 
+// The buttons wear the later board's pictures, at its size, so that they fit in the column.
 std::shared_ptr<Layer> createBoard(const std::string& /*image*/) {
     auto board = Layer::create();
-    const Size canvas = G::canvasSize();
-    auto idle = [canvas](int tag, float y) {
-        return LayoutItem{.class_ = classOf<ButtonLayer>,
-                          .x = canvas.width - 100,
-                          .y = y,
-                          .z = 1001,
-                          .tag = tag,
-                          .touch = 5,
-                          .image = G::menu().common.map.image,
-                          .attributes = [](ButtonLayer& button) { button.minClickInterval = 1; }};
+    auto idle = [](int tag, const char* image, int row) {
+        LayoutItem button = columnButton(tag, image, row, {});
+        button.attributes = [](ButtonLayer& layer) { layer.minClickInterval = 1; };
+        return button;
     };
-    board->layout({idle(1, canvas.height / 2 + 50), idle(2, canvas.height / 2 - 50),
+    board->layout({idle(1, "particles/path/front.png", 0), idle(2, "particles/path/behind.png", 1),
                    LayoutItem{.x = 100, .y = 100, .z = 1001, .tag = 10, .touch = 5, .image = kDotImage}});
     return board;
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_mixer.h>
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "base/Run.h"
@@ -62,9 +64,16 @@ TEST_F(Baked, AMissingOrMalformedEntryStopsTheStartAndIsNamed) {
 }
 
 TEST_F(Baked, EveryCataloguedImageDecodesHasItsRecordsSizeAndShowsSomething) {
+    // The second layers of the older clothing table are drawn only for the items that use them.
+    const std::map<std::string, std::set<int>> partlyDrawn{
+        {"images.dress.dress_up_layer.bottom_up", {20}},
+        {"images.dress.dress_up_layer.dress_down", {4, 6, 9, 10, 17}},
+    };
     const json all = read("database/images.json");
     for (const auto& [key, entry] : all.items()) {
+        int item = 0;
         for (const json& record : entry.is_array() ? entry : json::array({entry})) {
+            ++item;
             SCOPED_TRACE(record.dump());
             const auto bitmap = Bitmap::decode(director.files().read(record["image"]).value_or(""));
             ASSERT_TRUE(bitmap);
@@ -73,7 +82,10 @@ TEST_F(Baked, EveryCataloguedImageDecodesHasItsRecordsSizeAndShowsSomething) {
             const auto& pixels = bitmap->pixels();
             const bool shows = std::ranges::any_of(pixels, [&](engine::Color p) { return p.a > 25; }) &&
                                std::ranges::any_of(pixels, [&](engine::Color p) { return p != pixels[0]; });
-            EXPECT_EQ(shows, key != "nilPic" && key != "images.home.front.4");
+            const auto drawn = partlyDrawn.find(key);
+            const bool blank = key == "nilPic" || key == "images.home.front.4" ||
+                               (drawn != partlyDrawn.end() && !drawn->second.contains(item));
+            EXPECT_EQ(shows, !blank);
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "catalogue/Section.h"
+#include "catalogue/FaceImages.h"
+#include "catalogue/WardrobeImages.h"
 
 /// The records of the older table of the girl's clothing layers: ten categories on her figure, each with its
 /// icons, two of them drawn in two layers. Read only when that table is loaded, so the live game never waits
@@ -19,21 +20,14 @@ struct ClothingTableImages : Section {
     struct Dress : Section {
         explicit Dress(Place place) : Section(std::move(place)) {}
 
-        struct Layers : Section {
-            using Section::Section;
-            Records dress = records("dress", 1);
+        /// The live dress-up room's layers, and those that only this table has.
+        struct Layers : DressImages::Clothes {
+            using DressImages::Clothes::Clothes;
             Records dress_down = records("dress_down", 1);
             Records coat = records("coat", 1);
             Records bottom = records("bottom", 1);
             Records bottom_up = records("bottom_up", 1);
-            Records shoe = records("shoe", 1);
-            Records headwear = records("headwear", 1);
-            Records earring = records("earring", 1);
-            Records necklace = records("necklace", 1);
-            Records bracelet = records("bracelet", 1);
-            Records handstuff = records("handstuff", 1);
             Records sunglass = records("sunglass", 1);
-            Records hair = records("hair", 1);
         } dress_up_layer{section("dress_up_layer")};
 
         struct Bench : Section {
@@ -44,17 +38,9 @@ struct ClothingTableImages : Section {
         } bench{section("bench")};
     };
 
-    struct Makeup : Section {
-        using Section::Section;
-        struct Paints : Section {
-            using Section::Section;
-            Numbered<Records> eyebrow = families("eyebrow", kGirls);
-        } smear_layer{section("smear_layer")};
-    };
-
     /// The girl's dress-up shifts her records on phones as the live room does.
     Dress dress{section("images.dress", {1, -1})};
-    Makeup makeup{section("images.makeup")};
+    MakeupImages makeup{section("images.makeup")};
 };
 
 }  // namespace catalogue

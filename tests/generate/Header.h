@@ -2,19 +2,16 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/chrono.h>
+
 #include <ctime>
 #include <string>
 
 namespace generate {
 
-/// The local day, as the header block writes it.
+/// The local day, as the header block writes it, worked out another way than the tool's.
 inline std::string today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char date[16];
-    std::strftime(date, sizeof date, "%Y-%m-%d", &local);
-    return date;
+    return fmt::format("{:%Y-%m-%d}", fmt::localtime(std::time(nullptr)));
 }
 
 /// The header block of a new file, written out in full.

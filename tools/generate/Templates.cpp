@@ -17,61 +17,39 @@ void replaceAll(std::string& piece, std::string_view placeholder, const std::str
 
 }  // namespace
 
+namespace {
+
+/// What a plain class and a derived one share: the declaration's body, an empty constructor whose head
+/// differs, and the demo method.
+Pieces classPieces(const std::string& head, std::vector<std::string> constructor) {
+    Pieces pieces{head +
+                      " {\n"
+                      "public:\n"
+                      "    " NAME
+                      "();\n"
+                      "\n"
+                      "    void test();\n"
+                      "};\n",
+                  "\n", "\n"};
+    for (std::string& line : constructor) pieces.push_back(std::move(line));
+    for (const char* piece :
+         {"}\n", "\n", RULE, "// Demo\n", RULE, "inline void " NAME "::test() {\n", "}\n", "\n"})
+        pieces.emplace_back(piece);
+    return pieces;
+}
+
+}  // namespace
+
 const Pieces& classTemplate() {
-    static const Pieces pieces = {
-        "#pragma once\n"
-        "\n"
-        "class " NAME
-        " {\n"
-        "public:\n"
-        "    " NAME
-        "();\n"
-        "\n"
-        "    void test();\n"
-        "};\n",
-        "\n",
-        "\n",
-        "inline " NAME "::" NAME "() {\n",
-        "}\n",
-        "\n",
-        RULE,
-        "// Demo\n",
-        RULE,
-        "inline void " NAME "::test() {\n",
-        "}\n",
-        "\n",
-    };
+    static const Pieces pieces =
+        classPieces("#pragma once\n\nclass " NAME, {"inline " NAME "::" NAME "() {\n"});
     return pieces;
 }
 
 const Pieces& derivedClassTemplate() {
-    static const Pieces pieces = {
-        "#pragma once\n"
-        "\n"
-        "#include \"" SUPER
-        ".h\"\n"
-        "\n"
-        "class " NAME " : public " SUPER
-        " {\n"
-        "public:\n"
-        "    " NAME
-        "();\n"
-        "\n"
-        "    void test();\n"
-        "};\n",
-        "\n",
-        "\n",
-        "inline " NAME "::" NAME "()\n",
-        "\t: " SUPER "() {\n",
-        "}\n",
-        "\n",
-        RULE,
-        "// Demo\n",
-        RULE,
-        "inline void " NAME "::test() {\n",
-        "}\n",
-        "\n",
-    };
+    static const Pieces pieces =
+        classPieces("#pragma once\n\n#include \"" SUPER ".h\"\n\nclass " NAME " : public " SUPER,
+                    {"inline " NAME "::" NAME "()\n", "\t: " SUPER "() {\n"});
     return pieces;
 }
 

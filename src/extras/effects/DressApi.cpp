@@ -1,6 +1,7 @@
 #include "extras/effects/DressApi.h"
 
 #include "base/Environment.h"
+#include "base/NodeMarks.h"
 #include "base/Run.h"
 #include "base/layers/SpriteLayer.h"
 #include "engine/nodes/ColourPicker.h"
@@ -238,19 +239,9 @@ void removeBlinkAction(Sprite* sprite) {
 
 namespace {
 
-/// The picture each sprite showed before its frame loop, to give back when the loop is removed.
+/// The picture a sprite showed before its frame loop, to give back when the loop is removed.
 struct ShownBefore {
-    struct Entry {
-        std::weak_ptr<Node> sprite;
-        engine::SpriteFrame frame;
-    };
-    std::vector<Entry> entries;
-
-    std::vector<Entry>::iterator find(const Sprite& sprite) {
-        std::erase_if(entries, [](const Entry& entry) { return entry.sprite.expired(); });
-        return std::ranges::find_if(entries,
-                                    [&](const Entry& entry) { return entry.sprite.lock().get() == &sprite; });
-    }
+    std::optional<engine::SpriteFrame> frame;
 };
 
 }  // namespace
@@ -265,9 +256,8 @@ void addAnimation(int first, int last, const std::string& format, Sprite* sprite
         if (auto texture = textures().addImage(numbered(format, number)))
             frames.push_back(engine::SpriteFrame::whole(texture));
     if (frames.empty()) return cclog("[addAnimation]no frame of %s could be loaded +++++++", format);
-    auto& before = perRun<ShownBefore>();
-    if (before.find(*sprite) == before.entries.end())
-        before.entries.push_back({sprite->shared_from_this(), sprite->getSpriteFrame()});
+    auto& before = marksOf<ShownBefore>(*sprite).frame;
+    if (!before) before = sprite->getSpriteFrame();
     sprite->runAction(actions::repeatForever(engine::actions::animate(frames, secondsPerFrame)),
                       kAnimationAction);
 }
@@ -277,10 +267,9 @@ void removeAnimation(Sprite* sprite) {
     if (!sprite->getActionByTag(kAnimationAction).isRunning())
         return cclog("[removeAnimation]sprite node doesnt have frame animation +++++++");
     sprite->stopActionByTag(kAnimationAction);
-    auto& before = perRun<ShownBefore>();
-    if (auto found = before.find(*sprite); found != before.entries.end()) {
-        sprite->setSpriteFrame(found->frame);
-        before.entries.erase(found);
+    if (auto& before = marksOf<ShownBefore>(*sprite).frame) {
+        sprite->setSpriteFrame(*before);
+        before.reset();
     }
 }
 

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "base/Environment.h"
+#include "base/NodeMarks.h"
 #include "base/Run.h"
 #include "base/layers/ScratchLayer.h"
 
@@ -24,12 +25,6 @@ constexpr int kArrowZ = 1;
 constexpr const char* kArrowImage = "menu/arrow/%d.png";
 constexpr int kClickable = 1;
 constexpr double kClickInterval = 0.5;
-
-/// Keyed by the node without keeping it alive: a dead node's entry can no longer be found, and is swept out
-/// when the next one is added.
-struct MarksTable {
-    std::map<std::weak_ptr<const Node>, Marks, std::owner_less<>> entries;
-};
 
 /// Puts the centre of the node's scaled box there, wherever its anchor is.
 void placeCentre(Node& node, Vec2 centre) {
@@ -169,11 +164,7 @@ std::vector<LayoutItem> buttonRecords(const std::vector<LayoutRow>& rows, bool w
 }  // namespace
 
 Marks& marksOf(const Node& node) {
-    auto& entries = perRun<MarksTable>().entries;
-    const std::weak_ptr<const Node> key = node.shared_from_this();
-    if (const auto found = entries.find(key); found != entries.end()) return found->second;
-    std::erase_if(entries, [](const auto& entry) { return entry.first.expired(); });
-    return entries[key];
+    return base::marksOf<Marks>(node);
 }
 
 void blinkLayer(Node& layer) {

@@ -61,6 +61,8 @@ void requireOgg(const Order& order) {
 }
 
 void readMusic(Order& order, Arguments& arguments) {
+    order.kind = Order::Kind::music;
+    order.loops = true;
     requireOgg(order);
     const std::filesystem::path score = order.where.file.parent_path() / arguments.word("the score");
     order.inputs = {score};
@@ -70,7 +72,8 @@ void readMusic(Order& order, Arguments& arguments) {
 void readEffect(Order& order, Arguments& arguments, const Entry& entry, const Definitions& definitions) {
     Recipe recipe{.loopSeconds = arguments.number("loop", {0.1, 30}),
                   .level = arguments.number("level", {-20, 6}).value_or(0)};
-    if (recipe.loopSeconds) requireOgg(order);
+    order.loops = recipe.loopSeconds.has_value();
+    if (order.loops) requireOgg(order);
     for (const Line& line : entry.body) {
         if (line.words.front().starts_with('@')) {
             Arguments(line).finish();
@@ -85,6 +88,7 @@ void readEffect(Order& order, Arguments& arguments, const Entry& entry, const De
 }
 
 void readVoice(Order& order, Arguments& arguments, const Definitions& definitions) {
+    order.kind = Order::Kind::voice;
     const Entry& speaker = definitions.find(order.where, "speaker", arguments.word("the speaker"));
     const std::string text = arguments.word("the line");
     order.recipe += speaker.text();

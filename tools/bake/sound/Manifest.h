@@ -12,8 +12,13 @@ namespace bake::sound {
 
 /// A sound file that a manifest asks for.
 struct Order {
+    enum class Kind { music, effect, voice };
+
     Where where;
     std::string path;
+    Kind kind = Kind::effect;
+    /// Whether it is played over and over, so that its end must run into its start.
+    bool loops = false;
     /// Its names in the game's sound tables.
     std::vector<std::string> keys;
     /// All that decides the result, as for a `Job`.

@@ -22,12 +22,20 @@ void addChoice(CLI::App& app, const std::string& name, Choice& value,
 
 }  // namespace
 
+std::filesystem::path homeOf(const std::filesystem::path& program) {
+    const std::filesystem::path prefix = program.parent_path().parent_path();
+    const std::filesystem::path installed = prefix / "share" / "primrose-parlour";
+    std::error_code absent;
+    return std::filesystem::is_directory(installed / "assets", absent) ? installed : prefix;
+}
+
 Options Options::defaults() {
+    // The kernel's link names the program itself even when it was started through a link of the user's.
     std::error_code unknown;
     return {
         .dataFolder = userDataFolder() / "primrose-parlour",
         .albumFolder = userPicturesFolder() / "Primrose Parlour",
-        .home = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path().parent_path(),
+        .home = homeOf(std::filesystem::read_symlink("/proc/self/exe", unknown)),
     };
 }
 

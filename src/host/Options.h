@@ -33,6 +33,10 @@ struct Options {
     static Options defaults();
 };
 
+/// The home of the assets for the program at `program`. An installed program finds them in
+/// ../share/primrose-parlour from its own folder, and one in a build folder's bin/ in that build folder.
+std::filesystem::path homeOf(const std::filesystem::path& program);
+
 /// Adds the options to `app` and reads the command line into `options`. Gives the exit status when the
 /// program should stop instead, after printing the help or a complaint.
 /// `sceneHelp` tells what --scene takes.

@@ -1,4 +1,5 @@
 #include "kit/state/Tags.h"
+#include "screens/makeup/Face.h"
 #include "support/Child.h"
 
 namespace {
@@ -123,6 +124,21 @@ TEST_P(Makeup, AResetRestoresEverything) {
     confirm(MenuLayer::typeReset);
     wait(2);
     EXPECT_TRUE(player.shot().pixels() == before.pixels());
+}
+
+TEST(MakeupFace, NamesAMissingOutfitEntryAndLeavesAMissingPartAlone) {
+    Playing game;
+    const auto outfit = std::make_shared<modelData>(*getGameDatasInstance().getModelData1());
+    auto lacking = std::make_shared<modelData>(*outfit);
+    lacking->erase("earring");
+    using screens::makeup::LayerModel;
+    EXPECT_EQ(errorOf([&] { std::make_shared<LayerModel>(1, lacking); }), "ERROR Config Data! tag=12");
+
+    const auto figure = std::make_shared<LayerModel>(1, outfit);
+    figure->m_layerMakeup->getChildByTag(Tag::Headwear)->removeFromParent();
+    outfit->at("hair").setup(5);
+    figure->layerMakeupInitEx(true, false);
+    EXPECT_TRUE(showing(*figure->m_layerMakeup, images().makeup.dress_up_layer.hair[5].image));
 }
 
 }  // namespace

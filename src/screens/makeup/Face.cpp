@@ -71,19 +71,25 @@ void LayerModel::takeFaceBack() {
 
 FacePart LayerModel::part(int tag) const {
     const auto& lists = images().makeup.dress_up_layer;
+    const auto withEntry = [&](const Records& choices, const char* key) -> FacePart {
+        const auto entry = m_outfit->find(key);
+        if (entry == m_outfit->end()) throw std::logic_error(fmt::sprintf("ERROR Config Data! tag=%d", tag));
+        return {tag, choices, entry->second};
+    };
     switch (tag) {
-        case Tag::Pupil: return {tag, lists.pupil, m_outfit->at("pupil")};
-        case Tag::Hair: return {tag, lists.hair, m_outfit->at("hair")};
-        case Tag::Headwear: return {tag, lists.headwear, m_outfit->at("headwear")};
-        case Tag::Earrings: return {tag, lists.earring, m_outfit->at("earring")};
+        case Tag::Pupil: return withEntry(lists.pupil, "pupil");
+        case Tag::Hair: return withEntry(lists.hair, "hair");
+        case Tag::Headwear: return withEntry(lists.headwear, "headwear");
+        case Tag::Earrings: return withEntry(lists.earring, "earring");
         default: throw std::logic_error(fmt::sprintf("ERROR Config Data! tag=%d", tag));
     }
 }
 
 void LayerModel::showPart(const FacePart& which, bool visible) {
-    SpriteLayer& picture = *m_layerMakeup->getChildByTag<SpriteLayer>(which.tag);
-    picture.setSprite(which.choices[which.entry.index].image);
-    picture.setVisible(visible);
+    const auto picture = m_layerMakeup->getChildByTag<SpriteLayer>(which.tag);
+    if (!picture) return;
+    picture->setSprite(which.choices[which.entry.index].image);
+    picture->setVisible(visible);
 }
 
 void LayerModel::layerMakeupInitEx(bool bVisible, bool bReset) {

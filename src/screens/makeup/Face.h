@@ -29,7 +29,7 @@ public:
     void resetScratchMakeupLayer();
 
     FacePart part(int tag) const;
-    /// Shows the item that the part's entry names.
+    /// Shows the item that the part's entry names, on a face that has that part.
     void showPart(const FacePart& which, bool visible);
     ScratchLayer& paint(int tag) const { return *m_layerMakeup->getChildByTag<ScratchLayer>(tag); }
     const layoutData& ownBrows() const { return images().makeup.smear_layer.eyebrow[m_modelID][1]; }

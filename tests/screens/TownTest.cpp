@@ -80,6 +80,16 @@ TEST_P(Selection, TwoThumbnailsAtOnceStillLeaveOneGirlOnShow) {
     EXPECT_TRUE(isOnScreen(root().getChildByTag(21)->getWorldBox()));
 }
 
+TEST_P(Selection, TheThumbnailJustTappedWaitsForTheChangeToEnd) {
+    // Its own click interval is over 1.05 s after the press, the change 1.2 s after it.
+    press(thumbnail(2), 1.05);
+    heard();
+    press(thumbnail(2), 0.3);
+    EXPECT_THAT(heard(), IsEmpty());
+    press(thumbnail(2), 0.3);
+    EXPECT_TRUE(hears(sounds().tblCharacter[2]));
+}
+
 struct Town : OnEachDevice {
     Town() : OnEachDevice(scene_map) {}
 };

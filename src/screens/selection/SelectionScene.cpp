@@ -104,9 +104,15 @@ private:
         const Choice& previous = m_choices[std::exchange(m_onShow, id)];
         const Choice& next = m_choices[id];
 
-        forEachButton([](ButtonLayer& button) { button.isTouchEnabled = false; });
-        runAction(
-            after(1, [this] { forEachButton([](ButtonLayer& button) { button.isTouchEnabled = true; }); }));
+        // Not through isTouchEnabled: the thumbnail just tapped turns that back on when its own click
+        // interval ends, before the change is over. A touch already down goes on to its end.
+        forEachButton([](ButtonLayer& button) {
+            button.replace<&Layer::onTouch>([&button](TouchPhase phase, Vec2 point) {
+                return phase != TouchPhase::Began && button.onTouch(phase, point);
+            });
+        });
+        runAction(after(
+            1, [this] { forEachButton([](ButtonLayer& button) { button.restore<&Layer::onTouch>(); }); }));
 
         // Two thumbnails tapped at almost the same moment catch a girl in the middle of her coming or going.
         for (const Choice* each : {&previous, &next}) each->girl->stopAllActions();

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "base/layers/SpriteLayer.h"
+#include "engine/nodes/ColorLayer.h"
 #include "engine/nodes/Label.h"
 #include "extras/locks/SystemTime.h"
 #include "extras/locks/VideoLockManager.h"
@@ -48,6 +49,10 @@ void addButton(Layer& demo, const Button& button, std::function<void()> onTap) {
     label->setColor(engine::kWhite);
     label->setPosition(layer->getContentSize().centre());
     layer->addChild(label, 0, kLabelTag);
+    // White words alone vanish over a bright screen, so each stands on a dusky band.
+    auto band = std::make_shared<engine::ColorLayer>(engine::Color{86, 44, 104, 170}, Size{250, 44});
+    band->setPosition(label->getPosition() - Vec2{125, 22});
+    layer->addChild(band, -1);
     layer->tapHandler = [onTap = std::move(onTap)](Layer&) { onTap(); };
     demo.addResponder(layer, 0, 0);
 }

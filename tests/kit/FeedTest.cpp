@@ -141,6 +141,24 @@ TEST_F(Feed, TheButtonShowsTheIconsInTurnAndTheListLeadsToTheGames) {
     EXPECT_THAT(requests(), ElementsAre("/ping"));
 }
 
+TEST_F(Feed, ALongNameIsCutBetweenTwoCharacters) {
+    std::string name = "a";
+    for (int letter = 0; letter < 70; ++letter) name += "\xC3\xA9";
+    serve("/feed",
+          {fmt::format(R"({{"apps": [{{"name": "{}", "icon": "{}/red.png"}}]}})", name, server.base)});
+    serveIcon("/red.png", kRed);
+    start();
+    pass(3);
+    game->tap({100, 800});
+    pass(0.3);
+    game->root().getChildren().front()->setVisible(false);
+    const auto row = showing(game->root(), game->folder / "data" / "red.png")->getParent()->getChildren();
+    const auto label = std::ranges::find_if(
+        row, [](const auto& child) { return dynamic_cast<const engine::Label*>(child.get()) != nullptr; });
+    ASSERT_NE(label, row.end());
+    EXPECT_EQ(dynamic_cast<const engine::Label&>(**label).getString(), name.substr(0, 119));
+}
+
 TEST_F(Feed, ABadIconIsNeverKeptAndOnlyWhatIsMissingIsFetchedAgain) {
     serveTwoGames();
     // The header of a picture 65,535 pixels square.

@@ -25,6 +25,13 @@ void addCentred(Node& parent, const std::shared_ptr<Node>& child, Vec2 centre, f
     parent.addChild(child);
 }
 
+/// At most that many bytes of the text, cut between two characters.
+std::string shortened(const std::string& text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 void addAtCorner(Node& parent, const std::shared_ptr<Node>& child, Vec2 corner) {
     child->setAnchorPoint({0, 0});
     child->setPosition(corner);
@@ -46,7 +53,7 @@ void addIconAndName(Node& cell, const MoreGamesApp& app) {
     addCentred(cell, Sprite::create("moregames/7.png"), centre, 0.965F);
 
     const auto name = std::make_shared<engine::Label>(
-        app.name.substr(0, kLongestName),
+        shortened(app.name, kLongestName),
         engine::TextStyle{
             .size = 26, .box = Size{card.width - side.x - 60, 78}, .alignment = engine::TextAlignment::Left});
     name->setColor(engine::kBlack);

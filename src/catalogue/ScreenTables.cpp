@@ -23,7 +23,8 @@ Records groupOf(const char* table, const char* group, std::initializer_list<base
 
 }  // namespace
 
-layoutData screenRecord(std::string path, float x, float y, float width, float height, std::string image) {
+layoutData screenRecord(const std::string& path, float x, float y, float width, float height,
+                        const std::string& image) {
     return {
         .x = G::iOSValue2(x - kPhoneMargin, x),
         .y = y,

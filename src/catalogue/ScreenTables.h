@@ -44,7 +44,8 @@ struct SelectionTable {
 
 /// A record from its corner on the tablet canvas and its size. One with a number in brackets at the end of
 /// its `path` belongs to a group, and gets a format.
-layoutData screenRecord(std::string path, float x, float y, float width, float height, std::string image);
+layoutData screenRecord(const std::string& path, float x, float y, float width, float height,
+                        const std::string& image);
 
 }  // namespace catalogue
 

@@ -15,7 +15,7 @@ std::filesystem::path ScriptFileCreator::CreateScriptFile() const {
             "    ScriptFileCreator::InitWithFileInstructor(instructor)\n"
             "and make sure the file_instructor object is correct.");
 
-    const std::filesystem::path path = m_instructor->filePath() + std::string(kScriptExtension);
+    std::filesystem::path path = m_instructor->filePath() + std::string(kScriptExtension);
     // A new folder of the settings is no reason to fail; a folder that cannot be made shows when opening.
     std::error_code ignored;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ignored);

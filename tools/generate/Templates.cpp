@@ -32,6 +32,7 @@ Pieces classPieces(const std::string& head, std::vector<std::string> constructor
                       "};\n",
                   "\n", "\n"};
     for (std::string& line : constructor) pieces.push_back(std::move(line));
+    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the class's name is joined into its pieces
     for (const char* piece :
          {"}\n", "\n", RULE, "// Demo\n", RULE, "inline void " NAME "::test() {\n", "}\n", "\n"})
         pieces.emplace_back(piece);
@@ -84,6 +85,7 @@ const Pieces& sceneTemplate() {
         "\t// Add the screen's layer here, e.g. addChild(std::make_shared<LayerMain>());\n",
         "}\n",
         "\n",
+        // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the class's name is joined into its pieces
         "inline void " NAME "::onEnter() {\n",
         "\t//Scene enter do something here\n",
         "}\n",

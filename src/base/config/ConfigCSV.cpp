@@ -108,7 +108,8 @@ ConfigCSV::Record ConfigCSV::parseCSVLine(std::string_view line, char separator,
 
 std::vector<ConfigCSV::Record> ConfigCSV::linesKeyContains(std::string_view text) const {
     std::vector<Record> found;
-    for (const Record& record : m_csvtable | std::views::drop(ignoreHeader ? 1 : 0)) {
+    for (size_t line = ignoreHeader ? 1 : 0; line < m_csvtable.size(); ++line) {
+        const Record& record = m_csvtable[line];
         if (!record.empty() && record.front().find(text) != std::string::npos) found.push_back(record);
     }
     return found;

@@ -38,7 +38,7 @@ const std::map<std::string, std::string> kStudioPages{
 std::string GameConfig::getEnterScene() {
     for (const char* name : kScreenModules) modules().require(name);
     const std::string& chosen = host::Host::get().options().scene;
-    const std::string alias = chosen.empty() ? "scene_home" : loadEnterModule(chosen);
+    std::string alias = chosen.empty() ? "scene_home" : loadEnterModule(chosen);
     if (!scenes().has(alias)) G::TRACKBACK("_scene == nil");
     return alias;
 }
@@ -69,7 +69,7 @@ uint32_t GameConfig::seedFrom(std::time_t time) {
     return std::stoul(digits.substr(0, 6));
 }
 
-std::optional<std::string> GameConfig::getFaceBookUrl(std::optional<std::string> code) const {
+std::optional<std::string> GameConfig::getFaceBookUrl(const std::optional<std::string>& code) const {
     const auto page = kStudioPages.find(code.value_or(studio()));
     if (page == kStudioPages.end()) return std::nullopt;
     if (page->second.empty()) cclog("**************[%s]:FaceBook URL is NULL!*****************", page->first);

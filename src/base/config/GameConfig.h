@@ -20,7 +20,7 @@ public:
     /// Picks the loading art.
     std::string studio() const { return "KVO"; }
     /// Nothing for a studio that is not one of the sister studios.
-    std::optional<std::string> getFaceBookUrl(std::optional<std::string> code = std::nullopt) const;
+    std::optional<std::string> getFaceBookUrl(const std::optional<std::string>& code = std::nullopt) const;
 
     float musicVolume() const { return 0.5F; }
     float effectsVolume() const { return 1; }

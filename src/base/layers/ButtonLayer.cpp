@@ -19,17 +19,17 @@ ButtonLayer::DefaultTouchSound::~DefaultTouchSound() {
 
 ButtonLayer::ButtonLayer() : defaultTouchSound(perRun<ButtonDefaults>().touchSound) {}
 
-std::shared_ptr<ButtonLayer> ButtonLayer::create(SpriteSource normal, SpriteSource selected,
-                                                 SpriteSource disabled) {
+std::shared_ptr<ButtonLayer> ButtonLayer::create(const SpriteSource& normal, const SpriteSource& selected,
+                                                 const SpriteSource& disabled) {
     auto button = std::make_shared<ButtonLayer>();
-    button->setStateSprite(std::move(normal), kNormal);
-    button->setStateSprite(std::move(selected), kSelected);
-    button->setStateSprite(std::move(disabled), kDisabled);
+    button->setStateSprite(normal, kNormal);
+    button->setStateSprite(selected, kSelected);
+    button->setStateSprite(disabled, kDisabled);
     button->setState(kNormal);
     return button;
 }
 
-void ButtonLayer::setStateSprite(SpriteSource source, const std::string& state) {
+void ButtonLayer::setStateSprite(const SpriteSource& source, const std::string& state) {
     const auto& sprite = source.sprite;
     if (!sprite) return;
     const auto normal = getStateSprite(kNormal);

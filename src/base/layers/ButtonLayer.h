@@ -21,11 +21,12 @@ public:
     };
 
     ButtonLayer();
-    static std::shared_ptr<ButtonLayer> create(SpriteSource normal = {}, SpriteSource selected = {},
-                                               SpriteSource disabled = {});
+    static std::shared_ptr<ButtonLayer> create(const SpriteSource& normal = {},
+                                               const SpriteSource& selected = {},
+                                               const SpriteSource& disabled = {});
 
     /// Any name will do as a state.
-    void setStateSprite(SpriteSource source, const std::string& state);
+    void setStateSprite(const SpriteSource& source, const std::string& state);
     std::shared_ptr<Sprite> getStateSprite(const std::string& state) const;
     /// Shows the state's picture, if it has one, and takes its size. No state stops it being pressed.
     void setState(const std::string& state);

@@ -42,7 +42,7 @@ void Layer::layout(const std::vector<LayoutItem>& data) {
 }
 
 std::shared_ptr<Layer> Layer::layOut(const LayoutItem& item) {
-    const std::shared_ptr<Layer> child = item.class_ ? item.class_(item) : SpriteLayer::create();
+    std::shared_ptr<Layer> child = item.class_ ? item.class_(item) : SpriteLayer::create();
     givePicture(*child, item);
     if (item.size) child->setContentSize(*item.size);
     child->setScale(item.scale);

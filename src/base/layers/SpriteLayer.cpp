@@ -31,9 +31,9 @@ SpriteLayer::SpriteLayer() {
     ignoreAnchorForPosition(false);
 }
 
-std::shared_ptr<SpriteLayer> SpriteLayer::create(SpriteSource sprite) {
+std::shared_ptr<SpriteLayer> SpriteLayer::create(const SpriteSource& sprite) {
     auto layer = std::make_shared<SpriteLayer>();
-    layer->setSprite(std::move(sprite));
+    layer->setSprite(sprite);
     return layer;
 }
 
@@ -43,7 +43,7 @@ std::shared_ptr<SpriteLayer> SpriteLayer::create(Size size) {
     return layer;
 }
 
-void SpriteLayer::setSprite(SpriteSource source) {
+void SpriteLayer::setSprite(const SpriteSource& source) {
     if (!source.sprite) return;
     if (const auto old = getSprite()) {
         source.sprite->setPosition(old->getPosition());

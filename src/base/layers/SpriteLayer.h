@@ -23,11 +23,11 @@ public:
     static std::function<void(SpriteLayer&)>& defaultSpriteObserver();
 
     SpriteLayer();
-    static std::shared_ptr<SpriteLayer> create(SpriteSource sprite = {});
+    static std::shared_ptr<SpriteLayer> create(const SpriteSource& sprite = {});
     static std::shared_ptr<SpriteLayer> create(Size size);
 
     /// The first picture sizes the layer; a later one is centred where that was.
-    void setSprite(SpriteSource source);
+    void setSprite(const SpriteSource& source);
     std::shared_ptr<Sprite> getSprite() const { return getChildByTag<Sprite>(kSpriteTag); }
 
     bool onTouchBegan(Vec2 point) override;

@@ -2,14 +2,14 @@
 
 namespace base {
 
-ToolLayer::ToolLayer(SpriteSource sprite, const ToolOptions& attrs)
+ToolLayer::ToolLayer(const SpriteSource& sprite, const ToolOptions& attrs)
     : canPickUp(attrs.canPickUp),
       scaleOrigin(attrs.scaleOrigin),
       scaleOnPickUp(attrs.scaleOnPickUp),
       rotateOrigin(attrs.rotateOrigin),
       rotateOnPickUp(attrs.rotateOnPickUp) {
     enableOnTouchAnimation = enableAutoState = dimOnPress = false;
-    setStateSprite(std::move(sprite), kNormal);
+    setStateSprite(sprite, kNormal);
     toolPointLocal = attrs.toolPointLocal.value_or(getContentSize().centre());
 
     moveOnTouch = restoreOnTouchEnded = canPickUp;
@@ -76,6 +76,7 @@ void ToolLayer::showHeld(bool held) {
 }
 
 // The chain is a copy, since an action may add to it.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void ToolLayer::run(std::vector<TouchAction> chain, Vec2 point) {
     for (const TouchAction& action : chain) action(*this, point);
 }

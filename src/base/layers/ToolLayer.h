@@ -37,9 +37,9 @@ class ToolLayer : public ButtonLayer {
 public:
     using TouchAction = std::function<void(ToolLayer& sender, Vec2 point)>;
 
-    explicit ToolLayer(SpriteSource sprite, const ToolOptions& attrs = {});
-    static std::shared_ptr<ToolLayer> create(SpriteSource sprite, const ToolOptions& attrs = {}) {
-        return std::make_shared<ToolLayer>(std::move(sprite), attrs);
+    explicit ToolLayer(const SpriteSource& sprite, const ToolOptions& attrs = {});
+    static std::shared_ptr<ToolLayer> create(const SpriteSource& sprite, const ToolOptions& attrs = {}) {
+        return std::make_shared<ToolLayer>(sprite, attrs);
     }
 
     // Each chain runs in the order added, with toolPoint up to date.

@@ -93,7 +93,7 @@ Action repeatForever(Action action) {
     return action;
 }
 
-Action eased(Ease ease, Action action) {
+Action eased(const Ease& ease, Action action) {
     for (Action::Step& step : action.steps) {
         step.begin = [ease, begin = std::move(step.begin)](Node* node) -> Change {
             Change change = begin(node);

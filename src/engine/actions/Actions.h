@@ -22,7 +22,7 @@ Action repeat(const Action& action, int times);
 /// The action must take time, and the result cannot be part of another.
 Action repeatForever(Action action);
 /// Bends the pace of each change in the action.
-Action eased(Ease ease, Action action);
+Action eased(const Ease& ease, Action action);
 
 /// The general form of the changes below.
 Action tween(double seconds, std::function<Change(Node&)> begin);

@@ -8,7 +8,7 @@
 namespace engine {
 namespace fs = std::filesystem;
 
-FileUtils::FileUtils(fs::path root, fs::path writableFolder)
+FileUtils::FileUtils(fs::path root, const fs::path& writableFolder)
     : m_root(std::move(root)), m_writableFolder(fs::absolute(writableFolder)), m_searchFolders{m_root} {}
 
 void FileUtils::addSearchPath(const fs::path& folder) {

@@ -11,7 +11,7 @@ namespace engine {
 /// Finds the game's files through the search paths, and knows the one folder it may write to.
 class FileUtils {
 public:
-    FileUtils(std::filesystem::path root, std::filesystem::path writableFolder);
+    FileUtils(std::filesystem::path root, const std::filesystem::path& writableFolder);
 
     /// A folder below the root. Search paths are tried in the order added, and the root itself last.
     void addSearchPath(const std::filesystem::path& folder);

@@ -42,6 +42,7 @@ void Sprite::drawPart(Renderer& renderer, const DrawState& state, const Rect& pa
 
 Action actions::animate(const std::vector<SpriteFrame>& frames, double secondsPerFrame) {
     std::vector<Action> steps;
+    steps.reserve(frames.size());
     for (const SpriteFrame& frame : frames) {
         steps.push_back(tween(secondsPerFrame, [frame](Node& node) {
             dynamic_cast<Sprite&>(node).setSpriteFrame(frame);

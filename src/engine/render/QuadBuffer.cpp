@@ -25,8 +25,9 @@ QuadBuffer::QuadBuffer() {
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices);
     const auto describe = [](GLuint location, GLint floats, size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<void*>(offset));
+        glVertexAttribPointer(
+            location, floats, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+            reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr): GL's way
     };
     describe(0, 2, offsetof(Vertex, position));
     describe(1, 2, offsetof(Vertex, uv));

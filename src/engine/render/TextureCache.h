@@ -15,7 +15,7 @@ struct SpriteFrame {
     std::shared_ptr<Texture> texture;
     Rect rect;
 
-    static SpriteFrame whole(std::shared_ptr<Texture> texture) {
+    static SpriteFrame whole(const std::shared_ptr<Texture>& texture) {
         return {texture, Rect::of(texture->size())};
     }
 };

@@ -1,14 +1,14 @@
 #include "engine/scene/InputDispatcher.h"
 
-#include <ranges>
-
 namespace engine {
 namespace {
 
 using Layers = std::vector<std::shared_ptr<LayerNode>>;
 
 void collectFrontToBack(Node& node, Layers& layers) {
-    for (const auto& child : node.getChildren() | std::views::reverse) collectFrontToBack(*child, layers);
+    const auto& children = node.getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        collectFrontToBack(**child, layers);
     if (auto layer = std::dynamic_pointer_cast<LayerNode>(node.shared_from_this()))
         layers.push_back(std::move(layer));
 }

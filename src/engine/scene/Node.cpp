@@ -42,11 +42,12 @@ void Node::addChild(std::shared_ptr<Node> child) {
     if (child->m_parent) throw std::logic_error("a node cannot have two parents");
     child->m_parent = this;
     child->m_arrival = m_childrenAdded++;
-    insertByZOrder(child);
+    Node& added = *child;
+    insertByZOrder(std::move(child));
 
     const auto keepAlive = weak_from_this().lock();
-    if (isOnStage()) child->send(NodeEvent::Enter);
-    if (m_presence == Presence::Present) child->send(NodeEvent::EnterTransitionFinish);
+    if (isOnStage()) added.send(NodeEvent::Enter);
+    if (m_presence == Presence::Present) added.send(NodeEvent::EnterTransitionFinish);
 }
 
 void Node::insertByZOrder(std::shared_ptr<Node> child) {

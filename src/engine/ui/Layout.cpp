@@ -59,7 +59,7 @@ std::shared_ptr<Widget> make(const Json& json, const std::optional<Size>& size) 
 std::shared_ptr<Widget> readOwnKeys(const Json& json) {
     if (!json.is_object()) throw std::runtime_error("a widget must be an object");
     const auto size = sizeIn(json);
-    const auto widget = make(json, size);
+    auto widget = make(json, size);
     if (size) widget->setSize(*size);
     widget->setName(field(json, "name", std::string()));
     widget->setTag(field(json, "tag", Node::kNoTag));

@@ -37,6 +37,7 @@ std::shared_ptr<Layer> storyPopup(const Story& story, const std::function<void()
 }  // namespace
 
 void showStory(Layer& parent, Story story) {
+    const bool hideBannerAd = story.hideBannerAd;
     G::showPopup(
         [story = std::move(story)](const std::function<void()>& dismiss) {
             // The timer and the button race to close it; only the first counts.
@@ -47,7 +48,7 @@ void showStory(Layer& parent, Story story) {
                 notify(closeHandler);
             });
         },
-        parent, story.hideBannerAd);
+        parent, hideBannerAd);
 }
 
 std::string StoryScene::getStoryImage() const {

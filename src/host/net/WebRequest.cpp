@@ -20,7 +20,7 @@ HttpReply bundledFeed() {
     return feed ? HttpReply{kOk, "Content-Type: application/json\r\n", *feed} : HttpReply{};
 }
 
-HttpReply savedAs(const std::string& fileName, HttpReply reply) {
+HttpReply savedAs(const std::string& fileName, const HttpReply& reply) {
     if (reply.code != kOk) return {reply.code, reply.header};
     const std::string file = engine::Director::get().files().getWritablePath() + fileName;
     return engine::writeWholeFile(file, reply.body) ? HttpReply{kOk, reply.header, file} : HttpReply{};
@@ -32,7 +32,7 @@ void WebRequest::httpGet(const std::string& url, Callback callback, bool raw, co
     const auto deliver = [isWanted = std::weak_ptr(m_isWanted), callback = std::move(callback), raw,
                           fileName](HttpReply reply) {
         if (isWanted.expired()) return;
-        if (raw) reply = savedAs(fileName, std::move(reply));
+        if (raw) reply = savedAs(fileName, reply);
         if (callback) callback(reply.code, reply.header, reply.body);
     };
 

@@ -38,7 +38,7 @@ void fillPage(BenchLayer& bench, int page, const BenchPage& entries, std::option
 }  // namespace
 
 std::shared_ptr<BenchLayer> config_bench::createBenchFunc(const BenchPages& datas, std::optional<Size> size,
-                                                          std::optional<std::string> touchSound,
+                                                          const std::optional<std::string>& touchSound,
                                                           std::optional<float> scale) {
     const ButtonLayer::DefaultTouchSound sound(
         touchSound.value_or(config_sound_effects().common_bottom_icon_click));

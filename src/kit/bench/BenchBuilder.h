@@ -31,7 +31,7 @@ namespace config_bench {
 
 /// As wide as the canvas unless a size is given. With a single page it scrolls freely instead of paging.
 std::shared_ptr<BenchLayer> createBenchFunc(const BenchPages& datas, std::optional<Size> size = std::nullopt,
-                                            std::optional<std::string> touchSound = std::nullopt,
+                                            const std::optional<std::string>& touchSound = std::nullopt,
                                             std::optional<float> scale = std::nullopt);
 
 std::shared_ptr<BenchLayer> createSpaBench();

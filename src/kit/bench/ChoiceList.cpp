@@ -26,14 +26,14 @@ void ChoiceList::addItem(const std::string& image, int tag, OnClick onClick, con
 
 // Travel across the list spoils a tap; travel along it is the scroll's.
 void ChoiceList::append(const std::shared_ptr<Layer>& item, int tag, float length, const Attributes& attrs,
-                        std::function<void(Layer& tapped, Vec2 point)> onTap) {
+                        const std::function<void(Layer& tapped, Vec2 point)>& onTap) {
     totalItemHeight += length + m_style.buttonYPadding;
     ++totalItems;
     Size size = container->getContentSize();
     (direction == SCROLL_DIRECTION_VERTICAL ? size.height : size.width) = totalItemHeight;
     container->setContentSize(size);
 
-    watchForTaps(*item, SCROLL_DIRECTION_VERTICAL, std::move(onTap));
+    watchForTaps(*item, SCROLL_DIRECTION_VERTICAL, onTap);
     attrs.applyTo(*item);
     container->addChild(item, 1, tag);
     container->addToTouchResponders(item);

@@ -36,7 +36,7 @@ public:
 protected:
     /// Takes the item in as the last of the list, with the handlers that pick it.
     void append(const std::shared_ptr<Layer>& item, int tag, float length, const Attributes& attrs,
-                std::function<void(Layer& tapped, Vec2 point)> onTap);
+                const std::function<void(Layer& tapped, Vec2 point)>& onTap);
     /// Shrinks the previous pick back and grows this one, unless the style says not to.
     void select(Layer& item, float scaleOrigin, float selectedScale);
     void playClick() const;

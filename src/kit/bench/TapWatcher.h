@@ -7,7 +7,7 @@ namespace kit {
 /// Gives a scroll's item the handlers that call `onTap` at the end of each touch, unless the finger travelled
 /// too far along the scroll while the item itself held it.
 inline void watchForTaps(base::Layer& item, base::ScrollDirection axis,
-                         std::function<void(base::Layer& item, base::Vec2 point)> onTap) {
+                         const std::function<void(base::Layer& item, base::Vec2 point)>& onTap) {
     struct Travel {
         float total = 0;
         float last = 0;

@@ -19,8 +19,8 @@ void stopAreaLoop(ToolLayer& tool, Vec2) {
 
 }  // namespace
 
-void performScratch(ToolLayer& tool, ScratchLayer& scratch, ScratchMode scratchOutOrNot, Brush brushSprite,
-                    ScratchOptions options) {
+void performScratch(ToolLayer& tool, ScratchLayer& scratch, ScratchMode scratchOutOrNot,
+                    const Brush& brushSprite, ScratchOptions options) {
     const auto type = scratchOutOrNot ? host::eScribbleBrushTypeEaser : host::eScribbleBrushTypeBrush;
     const float opacity = options.scratchOpacity.value_or(scratchOutOrNot ? 0.9F : 1);
     const bool blending = !scratchOutOrNot && opacity < 1;
@@ -52,7 +52,7 @@ void performScratch(ToolLayer& tool, ScratchLayer& scratch, ScratchMode scratchO
         });
 }
 
-void actionInsideArea(ToolLayer& tool, Area area, AreaActions areaActions) {
+void actionInsideArea(ToolLayer& tool, Area area, const AreaActions& areaActions) {
     tool.addTouchMovedAction([=](ToolLayer& sender, Vec2 point) {
         const bool isInside = area.areaRect.contains(area.detectPoint.value_or(sender.toolPoint));
         notify(isInside ? areaActions.insideAction : areaActions.outsideAction, sender, point);

@@ -9,7 +9,7 @@ namespace kit::config_tools {
 
 /// A brush dot, or a function that gives one when a stroke begins.
 struct Brush {
-    Brush(std::shared_ptr<Sprite> sprite) : get([sprite] { return sprite; }) {}
+    Brush(std::shared_ptr<Sprite> sprite) : get([sprite = std::move(sprite)] { return sprite; }) {}
     Brush(std::function<std::shared_ptr<Sprite>()> function) : get(std::move(function)) {}
 
     std::function<std::shared_ptr<Sprite>()> get;
@@ -28,8 +28,8 @@ struct ScratchOptions {
 
 /// Paints or erases the layer under the tool's tip, at every move. Several of these on one tool share the
 /// first one's brush.
-void performScratch(ToolLayer& tool, ScratchLayer& scratch, ScratchMode scratchOutOrNot, Brush brushSprite,
-                    ScratchOptions options = {});
+void performScratch(ToolLayer& tool, ScratchLayer& scratch, ScratchMode scratchOutOrNot,
+                    const Brush& brushSprite, ScratchOptions options = {});
 
 struct Area {
     Rect areaRect;
@@ -45,7 +45,7 @@ struct AreaActions {
 };
 
 /// The area is tested at every move, and only then.
-void actionInsideArea(ToolLayer& tool, Area area, AreaActions areaActions);
+void actionInsideArea(ToolLayer& tool, Area area, const AreaActions& areaActions);
 void playLoopSoundInsideArea(ToolLayer& tool, Area area, const std::string& sound);
 /// Once a stroke, or once ever.
 void playOneOffSoundInsideArea(ToolLayer& tool, Area area, const std::string& sound,

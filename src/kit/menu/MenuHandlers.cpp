@@ -94,7 +94,8 @@ void MenuLayer::confirmReset(std::function<void()> reset) {
 // The timer lets the dialog close first, and dies with the menu's screen.
 void MenuLayer::confirm(const std::string& title, const std::string& question, std::function<void()> onYes) {
     Utils::sharedUtils().startAlertView(
-        title, question, "Yes", "Cancel", [weak = weakOf(*this), onYes](std::string_view event) {
+        title, question, "Yes", "Cancel",
+        [weak = weakOf(*this), onYes = std::move(onYes)](std::string_view event) {
             if (const auto menu = weak.lock(); menu && event == host::kAlertViewYes)
                 menu->runAction(actions::after(0.2, onYes));
         });

@@ -26,7 +26,7 @@ RateButtons rateButtons() {
 
 LayoutItem button(LayoutItem placed, const std::string& sound, std::function<void(ButtonLayer&)> onClick) {
     placed.class_ = classOf<ButtonLayer>;
-    placed.attributes = [=](ButtonLayer& made) {
+    placed.attributes = [sound, onClick = std::move(onClick)](ButtonLayer& made) {
         made.touchSound = sound;
         made.clickHandler = onClick;
     };

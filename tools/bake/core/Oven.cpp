@@ -81,6 +81,7 @@ std::vector<nlohmann::json> Oven::bake(std::string_view stage, const std::vector
     }
 
     std::vector<nlohmann::json> results;
+    results.reserve(prints.size());
     for (const std::string& print : prints) results.push_back(m_results.at(print));
     return results;
 }

@@ -78,6 +78,7 @@ void measureFrames(Oven& oven, std::vector<Order>& orders) {
 
 std::vector<Box> measureCrops(Oven& oven, const Line& head, const std::vector<Figure>& figures) {
     std::vector<Job> jobs;
+    jobs.reserve(figures.size());
     for (const Figure& figure : figures) jobs.push_back(measuringJob(head, figure));
     std::vector<Box> crops;
     for (const nlohmann::json& result : oven.bake("Measuring parts", jobs)) crops.push_back(measured(result));

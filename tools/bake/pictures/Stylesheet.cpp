@@ -40,8 +40,10 @@ Stylesheet::Stylesheet(std::string css) : m_css(withoutComments(std::move(css)))
 }
 
 void Stylesheet::findSlots(std::string_view className, std::string_view declarations) {
-    for (const auto piece : std::views::split(declarations, ';')) {
-        const std::string_view declaration(piece.begin(), piece.end());
+    for (size_t start = 0; start <= declarations.size();) {
+        const size_t end = std::min(declarations.find(';', start), declarations.size());
+        const std::string_view declaration = declarations.substr(start, end - start);
+        start = end + 1;
         const size_t colon = declaration.find(':');
         if (colon == none) continue;
         const std::string_view value = trimmed(declaration.substr(colon + 1));
@@ -57,9 +59,10 @@ bool Stylesheet::colours(const std::string& className) const {
 
 std::string Stylesheet::recoloured(const Palette& palette) const {
     std::string css = m_css;
-    for (const Slot& slot : std::views::reverse(m_slots)) {
-        const auto colour = palette.find(slot.className);
-        if (colour != palette.end()) css.replace(slot.at, slot.length, colour->second);
+    // From the back, so that each replacement leaves the places of those before it as they were.
+    for (auto slot = m_slots.rbegin(); slot != m_slots.rend(); ++slot) {
+        const auto colour = palette.find(slot->className);
+        if (colour != palette.end()) css.replace(slot->at, slot->length, colour->second);
     }
     return css;
 }

@@ -39,7 +39,7 @@ std::vector<double> keyTimes(const Where& where, const std::optional<std::string
         for (size_t n = 1; n < count; ++n) times[n] = period * double(n) / double(count - 1);
         return times;
     }
-    const std::vector<double> times = toNumbers(where, *given);
+    std::vector<double> times = toNumbers(where, *given);
     if (times.size() != count) {
         throw BakeError(where, fmt::format("there are {} times for {} values", times.size(), count));
     }

@@ -21,7 +21,8 @@ struct KeyEvent {
     int key;
 
     /// A key that is let go and struck again at one moment must be let go first.
-    auto operator<=>(const KeyEvent&) const = default;
+    auto operator<=>(const KeyEvent&) const =
+        default;  // NOLINT(modernize-use-nullptr): a defaulted comparison
 };
 
 class Synth {

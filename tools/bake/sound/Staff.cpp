@@ -27,7 +27,9 @@ std::vector<Stroke> strokesOf(const Staff& staff, int steps) {
         }
         for (int step = 0; step < steps; ++step) {
             const std::vector<std::string> pieces = split(bar.words[step], ',');
-            const auto timeOf = [&](double piece) { return number * steps + step + piece / pieces.size(); };
+            const auto timeOf = [&, number = number](double piece) {
+                return number * steps + step + piece / pieces.size();
+            };
             for (size_t i = 0; i < pieces.size(); ++i) {
                 if (pieces[i] == "-") {
                     if (strokes.empty() || strokes.back().end != timeOf(i)) {

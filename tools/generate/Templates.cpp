@@ -32,10 +32,12 @@ Pieces classPieces(const std::string& head, std::vector<std::string> constructor
                       "};\n",
                   "\n", "\n"};
     for (std::string& line : constructor) pieces.push_back(std::move(line));
-    // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): the class's name is joined into its pieces
+    // The class's name is joined into its pieces.
+    // NOLINTBEGIN(bugprone-suspicious-missing-comma)
     for (const char* piece :
          {"}\n", "\n", RULE, "// Demo\n", RULE, "inline void " NAME "::test() {\n", "}\n", "\n"})
         pieces.emplace_back(piece);
+    // NOLINTEND(bugprone-suspicious-missing-comma)
     return pieces;
 }
 

@@ -43,7 +43,7 @@ public:
 private:
     static std::vector<std::string> readPhones(Arguments& arguments) {
         // Checked here, because flite ends the whole program on a phone that it does not know.
-        const std::vector<std::string> phones = arguments.remainingWords();
+        std::vector<std::string> phones = arguments.remainingWords();
         if (phones.empty()) throw BakeError(arguments.where(), "the phones are missing");
         for (const std::string& phone : phones) {
             if (!isPhone(phone)) throw BakeError(arguments.where(), fmt::format("unknown phone '{}'", phone));
@@ -141,6 +141,7 @@ std::vector<Order> readManifests(const std::vector<std::filesystem::path>& manif
     }
 
     std::vector<Order> orders;
+    orders.reserve(wanted.size());
     for (const Entry& entry : wanted) orders.push_back(readOrder(entry, definitions));
     return orders;
 }

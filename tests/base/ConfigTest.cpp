@@ -87,7 +87,10 @@ TEST(CSV, AnswersForTheRunningDevice) {
                                                               "small name,7,8,\n"
                                                               "place,\"1, 2\",,,\"3,4\",,\"5,6\"\n"
                                                               "three,\"1,2,3\"\n"
-                                                              "blank,,,,\n"));
+                                                              "blank,,,,\n"
+                                                              "not a number,1,,inf\n"
+                                                              "endless,\"1,nan\"\n"
+                                                              "stray quote, \"5\n"));
     EXPECT_EQ(csv.string("name"), "three");
     EXPECT_THAT(csv.stringKeyContains("name"), ElementsAre("three", "again", "7"));
     EXPECT_EQ(csv.string("absent"), std::nullopt);
@@ -97,6 +100,10 @@ TEST(CSV, AnswersForTheRunningDevice) {
     EXPECT_EQ(csv.size("place"), (Size{1, 2}));
     EXPECT_EQ(csv.stringCoord("place").second, Vec2(5, 6));
     EXPECT_EQ(csv.point("three"), std::nullopt);
+    EXPECT_EQ(csv.number("not a number"), std::nullopt);
+    EXPECT_EQ(csv.number("endless"), ConfigCSV::Number(std::vector<double>{1}));
+    EXPECT_EQ(csv.point("endless"), std::nullopt);
+    EXPECT_EQ(csv.number("stray quote"), std::nullopt);
 
     EXPECT_THAT(errorOf([&] { ConfigCSV::create(game.folder.write("b.csv", "h\n\nx,\"a\"b\n")); }),
                 HasSubstr("b.csv:3: "));

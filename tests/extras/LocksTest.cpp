@@ -93,11 +93,18 @@ TEST_F(Locks, ItemsCountFromTheBaseIndexAndAStoreWithoutItemsWritesNothing) {
         std::optional<int> baseIndex;
         int items;
         const char* record;
-    } cases[] = {{std::nullopt, 2, "k*21"}, {1, 2, "k*3"}, {0, 2, "k*1"}, {1, 0, ""}};
+    } cases[] = {{std::nullopt, 2, "k*21"}, {1, 2, "k*3"}, {0, 2, "k*1"}, {0, 1, "k*0"}, {1, 0, ""}};
     for (const auto& [baseIndex, items, record] : cases) {
         store("k", "");
-        screen(items, {.baseIndex = baseIndex, .key = "k"}).writeFile();
+        const VideoLockManager::Options options{.baseIndex = baseIndex, .key = "k"};
+        auto locks = screen(items, options);
+        const int last = locks.curIndex - 1;
+        if (items > 0) locks.recordUnlockItem(last);
+        locks.writeFile();
         EXPECT_EQ(stored("k"), record) << items << " from " << baseIndex.value_or(-1);
+        if (items > 0) {
+            EXPECT_FALSE(screen(items, options).getLockStateByIndex(last)) << record << " forgot the unlock";
+        }
     }
     EXPECT_THROW(VideoLockManager::create({.key = "a*b"}), std::invalid_argument);
 }
@@ -164,7 +171,7 @@ TEST_F(Locks, AGapOrADamagedItemIsWrittenAsLocked) {
 
     store("testScene", "testScene*33");
     store("testScene*33", "0x0");
-    store("testScene*33unlock", "00000");
+    store("testScene*33unlock", "ab*cd");
     screen(3).writeFile();
     EXPECT_EQ(stored("testScene*33"), "000");
     EXPECT_EQ(stored("testScene*33unlock"), stamps("000"));

@@ -10,7 +10,7 @@ using namespace kit;
 using namespace support;
 
 TEST(FeedText, EscapesBecomeUtf8UnlessOnlyTheDecoderCanReadThem) {
-    EXPECT_EQ(unicodeFix(R"(\u0041\u00e9\u4E2D\u12)"), "A\xC3\xA9\xE4\xB8\xAD\\u12");
+    EXPECT_EQ(unicodeFix(R"("\u0041\u00e9\u4E2D\u12")"), "\"A\xC3\xA9\xE4\xB8\xAD\\u12\"");
     const std::pair<const char*, const char*> names[] = {
         {R"(\ud83c\udf38)", "\xF0\x9F\x8C\xB8"},
         {R"(\u0022,\u0022url\u0022:\u0022http://x)", R"(","url":"http://x)"},
@@ -22,6 +22,14 @@ TEST(FeedText, EscapesBecomeUtf8UnlessOnlyTheDecoderCanReadThem) {
                              .apps.at(0);
         EXPECT_EQ(app.name, meant);
         EXPECT_EQ(app.url, "");
+    }
+}
+
+TEST(FeedText, NoEscapeMakesJsonOfATextThatWasNone) {
+    // An escape outside a string, one that lacks a digit before another escape, one in place of a bracket.
+    for (const char* broken : {R"({"apps": [], "x": \u0031})", R"({"apps": [{"icon": "\u0\u0031e9"}]})",
+                               R"({"apps": [{"icon": "i"}]\u007d)"}) {
+        EXPECT_FALSE(decodeFeed(broken)) << broken;
     }
 }
 

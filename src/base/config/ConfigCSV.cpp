@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <ranges>
 
@@ -48,7 +49,9 @@ std::optional<double> parseNumber(std::string_view field) {
     const std::string text = trimmed(field);
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+    // It reads "inf" and "nan" too, which no place or size can be.
+    const bool isWhole = error == std::errc() && end == text.data() + text.size();
+    return isWhole && std::isfinite(value) ? std::optional(value) : std::nullopt;
 }
 
 }  // namespace
@@ -131,7 +134,13 @@ ConfigCSV::Text ConfigCSV::toText(const Record& record) {
 ConfigCSV::Number ConfigCSV::toNumber(const Record& record) {
     const Text text = toText(record);
     if (!text) return std::nullopt;
-    const Record fields = parseCSVLine(*text);
+    Record fields;
+    try {
+        fields = parseCSVLine(*text);
+    } catch (const std::runtime_error&) {
+        // A stray quote: the cell is no list, so no list of numbers either.
+        return std::nullopt;
+    }
     if (fields.size() == 1) return parseNumber(fields.front());
 
     std::vector<double> numbers;

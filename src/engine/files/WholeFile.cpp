@@ -13,41 +13,71 @@ namespace engine {
 namespace fs = std::filesystem;
 namespace {
 
-/// The content, safely on disk under a hidden name. It is gone again unless it has been given its real one.
+/// The content, safely on disk but under no name, so that a game killed meanwhile leaves nothing behind.
+/// Where the file system cannot make a nameless file it has a hidden name, which is gone again unless it was
+/// given its real one.
 class Draft {
 public:
-    Draft(const fs::path& folder, std::string_view content)
-        : m_path(folder / fmt::format(".draft-{}", getpid())) {
+    Draft(const fs::path& folder, std::string_view content) : m_folder(folder) {
         std::error_code seenOnOpening;
         fs::create_directories(folder, seenOnOpening);
-        unlink(m_path.c_str());
-        const int file = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (file < 0) return;
-        for (ssize_t count; !content.empty() && (count = write(file, content.data(), content.size())) > 0;) {
+        // Naming the file later goes through /proc, without which it would be written in vain.
+        if (access("/proc/self/fd", X_OK) == 0)
+            m_file = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_file < 0) {
+            m_path = hiddenName();
+            unlink(m_path.c_str());
+            m_file = open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        }
+        if (m_file < 0) return;
+        for (ssize_t count;
+             !content.empty() && (count = write(m_file, content.data(), content.size())) > 0;) {
             content.remove_prefix(static_cast<size_t>(count));
         }
-        m_isWhole = content.empty() && fsync(file) == 0;
-        close(file);
+        m_isWhole = content.empty() && fsync(m_file) == 0;
     }
-    ~Draft() { unlink(m_path.c_str()); }
+    ~Draft() {
+        if (m_file >= 0) close(m_file);
+        if (!m_path.empty()) unlink(m_path.c_str());
+    }
     Draft(const Draft&) = delete;
     Draft& operator=(const Draft&) = delete;
 
-    bool replace(const fs::path& file) const {
-        return m_isWhole && rename(m_path.c_str(), file.c_str()) == 0;
+    /// Nothing can rename a nameless file, so it is named for the moment of the renaming only.
+    bool replace(const fs::path& file) {
+        if (!m_isWhole) return false;
+        if (m_path.empty()) {
+            const fs::path named = hiddenName();
+            unlink(named.c_str());
+            if (!link(named)) return false;
+            m_path = named;
+        }
+        return rename(m_path.c_str(), file.c_str()) == 0;
     }
 
     /// Fails with EEXIST when the name is taken.
     bool publish(const fs::path& file) const {
+        if (m_path.empty()) return link(file);
         if (renameat2(AT_FDCWD, m_path.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0) return true;
         // Network file systems refuse the flag, but can link.
-        return errno == EINVAL && link(m_path.c_str(), file.c_str()) == 0;
+        return errno == EINVAL && ::link(m_path.c_str(), file.c_str()) == 0;
     }
 
     bool isWhole() const { return m_isWhole; }
 
 private:
+    fs::path hiddenName() const { return m_folder / fmt::format(".draft-{}", getpid()); }
+
+    /// Gives the nameless file a name, never one that is taken.
+    bool link(const fs::path& file) const {
+        const std::string self = fmt::format("/proc/self/fd/{}", m_file);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, file.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    }
+
+    fs::path m_folder;
+    /// Empty while the file has no name.
     fs::path m_path;
+    int m_file = -1;
     bool m_isWhole = false;
 };
 
@@ -64,7 +94,7 @@ std::optional<std::string> readWholeFile(const fs::path& file) {
 }
 
 bool writeWholeFile(const fs::path& file, std::string_view content) {
-    const Draft draft(file.parent_path(), content);
+    Draft draft(file.parent_path(), content);
     if (draft.replace(file)) return true;
     log("cannot write {}: {}", file.string(), std::strerror(errno));
     return false;

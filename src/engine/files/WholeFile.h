@@ -9,8 +9,9 @@ namespace engine {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& file);
 
-/// Leaves the old file or the new one, never part of either, even if the game is killed meanwhile. Makes the
-/// folder if need be. A failure is logged.
+/// Leaves the old file or the new one, never part of either, even if the game is killed meanwhile; nor, where
+/// the file system can make nameless files, a draft beside them. Makes the folder if need be. A failure is
+/// logged.
 bool writeWholeFile(const std::filesystem::path& file, std::string_view content);
 
 /// As writeWholeFile, under the first of nameFor(1), nameFor(2), ... that is free. Never overwrites.

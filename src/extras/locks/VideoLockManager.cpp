@@ -1,5 +1,7 @@
 #include "extras/locks/VideoLockManager.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <stdexcept>
 
@@ -23,6 +25,12 @@ std::optional<long long> numberIn(const std::string& text) {
 /// Empty where the text ends first.
 std::string piece(const std::string& text, size_t start, size_t length) {
     return start < text.size() ? text.substr(start, length) : "";
+}
+
+bool isStamp(const std::string& text) {
+    return text.size() == kStampLength && std::ranges::all_of(text, [](char letter) {
+               return std::isdigit(static_cast<unsigned char>(letter));
+           });
 }
 
 std::string valueAt(const std::map<int, std::string>& values, int index) {
@@ -66,9 +74,11 @@ void VideoLockManager::restoreItems() {
     const auto sum = pieces && pieces->size() > 1 ? numberIn((*pieces)[1]) : std::nullopt;
     if (!sum) return;
 
+    // A record holds one item at least, even when its number is 0 and so adds nothing to the sum.
     long long remaining = *sum;
     int index = baseIndex;
-    for (size_t position = 0; remaining > 0 && position < lockStatus.size(); ++position, ++index) {
+    for (size_t position = 0; (position == 0 || remaining > 0) && position < lockStatus.size();
+         ++position, ++index) {
         lockValues[index] = lockStatus.substr(position, 1);
         unlockTimeValues[index] = piece(unlockTimeStatus, position * kStampLength, kStampLength);
         remaining -= index;
@@ -114,8 +124,7 @@ void VideoLockManager::writeFile() {
         sum += index;
         const std::string itemStatus = valueAt(lockValues, index);
         const std::string stamp = valueAt(unlockTimeValues, index);
-        const bool isSound =
-            (itemStatus == kLocked || itemStatus == kUnlocked) && stamp.size() == kStampLength;
+        const bool isSound = (itemStatus == kLocked || itemStatus == kUnlocked) && isStamp(stamp);
         status += isSound ? itemStatus : kLocked;
         stamps += isSound ? stamp : kNoStamp;
     }

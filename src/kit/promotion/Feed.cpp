@@ -85,18 +85,25 @@ std::optional<MoreGamesFeed> decodeFeed(std::string_view text) {
     return feed;
 }
 
+// Only escapes within strings are turned, so that no text becomes JSON that was none. For the same reason an
+// escape that stays as it is keeps its four digits, whatever they are, as they were: one decoded just after a
+// broken escape could otherwise supply the digits that it lacks.
 std::string unicodeFix(std::string_view text) {
     std::string fixed;
+    bool isInString = false;
     while (!text.empty()) {
-        if (const auto code = plainEscapeAt(text)) {
+        if (const auto code = isInString ? plainEscapeAt(text) : std::nullopt) {
             appendUtf8(fixed, *code);
             text.remove_prefix(6);
-        } else {
-            // What follows any other backslash goes with it, and so cannot begin an escape itself.
-            const std::string_view kept = text.substr(0, text.starts_with('\\') ? 2 : 1);
-            fixed += kept;
-            text.remove_prefix(kept.size());
+            continue;
         }
+        // What follows any other backslash goes with it, and so cannot begin an escape or end a string
+        // itself.
+        const size_t length = text.starts_with("\\u") ? 6 : text.starts_with('\\') ? 2 : 1;
+        const std::string_view kept = text.substr(0, length);
+        if (kept == "\"") isInString = !isInString;
+        fixed += kept;
+        text.remove_prefix(kept.size());
     }
     return fixed;
 }

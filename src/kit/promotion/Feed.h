@@ -27,7 +27,8 @@ struct MoreGamesFeed {
 /// without an icon is left out.
 std::optional<MoreGamesFeed> decodeFeed(std::string_view text);
 
-/// Turns \u escapes into UTF-8, but for those that mean something only to the JSON decoder.
+/// Turns the \u escapes in the strings of a JSON text into UTF-8, but for those that mean something only to
+/// the JSON decoder.
 std::string unicodeFix(std::string_view text);
 
 /// The end of the address; or, when that is no plain file name or is one of the game's own, a made-up name.

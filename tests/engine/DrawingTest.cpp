@@ -113,6 +113,53 @@ TEST_F(Drawing, AShrunkRenderTextureIsSmoothAndUpToDate) {
     EXPECT_EQ(pixel(frame, 100, 140), kRed);
 }
 
+TEST_F(Drawing, AClearedCanvasIsLeftOutUntilAnythingIsDrawnIntoIt) {
+    Renderer& renderer = director.renderer();
+    add(block(kRed, {0, 0, 200, 200}));
+    const auto canvas = add(std::make_shared<RenderTexture>(Size{100, 100}));
+    canvas->setPosition({100, 100});
+    Texture& pixels = *canvas->getTexture();
+    const auto drawCalls = [&] {
+        const size_t before = renderer.counts().drawCalls;
+        player.draw();
+        return renderer.counts().drawCalls - before;
+    };
+    RenderTexture green({100, 100});
+    green.clear(kGreen);
+
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"a sprite",
+         [&] {
+             canvas->render(*block(kGreen, {0, 0, 100, 100}));
+         }},
+        {"a clear to a colour", [&] { canvas->clear(kGreen); }},
+        {"a clear within a clip",
+         [&] {
+             canvas->clear(kGreen);
+             renderer.drawInto(pixels, [&] {
+                 renderer.clipToRect({0, 0, 100, 50}, [&] { renderer.clear(kTransparent); });
+             });
+         }},
+        {"a copy",
+         [&] { renderer.drawInto(*green.getTexture(), [&] {
+                   renderer.copyTo(pixels, {0, 0, 100, 100});
+               }); }},
+        {"a shader",
+         [&] {
+             renderer.drawInto(pixels, [&] {
+                 renderer.shade("void main() { result = vec4(0.0, 1.0, 0.0, 1.0); }", {},
+                                makeQuad(Transform(1), {0, 0, 100, 100}, Tint(1)));
+             });
+         }},
+    };
+    for (const auto& [way, drawInto] : ways) {
+        canvas->clear();
+        EXPECT_EQ(drawCalls(), 1U) << "only the red block";
+        drawInto();
+        EXPECT_THAT(seen(120, 120), Looks(kGreen)) << way;
+    }
+}
+
 TEST_F(Drawing, ARenderTextureSavesAsPngWithAlphaAndAsJpeg) {
     RenderTexture canvas({40, 40});
     canvas.render(*block({255, 0, 0, 128}, {0, 20, 40, 20}));

@@ -52,6 +52,12 @@ float areaBetween(Vec2 a, Vec2 b) {
     return std::abs(a.x * b.y - a.y * b.x);
 }
 
+/// Whether a transparent picture drawn this way leaves the target as it was. Colours carry their alpha, so
+/// its every channel is 0, and only a target that keeps itself stays the same.
+bool keepsTargetUnder(const BlendFunc& blend) {
+    return blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSrcAlpha;
+}
+
 }  // namespace
 
 Renderer::Renderer() : m_white(std::make_shared<Texture>(Bitmap(1, 1, kWhite))) {}
@@ -79,9 +85,15 @@ void Renderer::clear(Color color) {
     const Tint tint = toTint(color);
     glClearColor(tint.r, tint.g, tint.b, tint.a);
     glClear(GL_COLOR_BUFFER_BIT);
+    // Within a clip the rest of the target keeps what it had, so only a whole clear to transparent blanks it.
+    if (m_pass.texture && m_pass.marking == Marking::None) {
+        m_pass.texture->m_isBlank = color == kTransparent && !m_pass.scissor;
+    }
 }
 
 void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend) {
+    // Even a transparent picture marks a stencil.
+    if (texture->isBlank() && keepsTargetUnder(blend) && m_pass.marking == Marking::None) return;
     if (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == QuadBuffer::kCapacity) {
         flush();
         m_batchTexture = texture;
@@ -119,6 +131,7 @@ void Renderer::copyTo(Texture& copy, const Rect& area) {
     bindTarget();
     copy.bind(false);
     copy.m_mipmapsAreCurrent = false;
+    copy.m_isBlank = false;
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -216,6 +229,7 @@ void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads) {
     bindTarget();
     program(fragmentSource).use(projection, m_pass.alphaThreshold.value_or(0));
     m_buffer.draw(quads);
+    if (m_pass.texture && m_pass.marking == Marking::None) m_pass.texture->m_isBlank = false;
     ++m_counts.drawCalls;
 }
 

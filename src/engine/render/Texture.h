@@ -25,6 +25,9 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// The asset it was loaded from, if any.
     const std::string& path() const { return m_path; }
+    /// Known to hold nothing but transparent pixels: it was cleared to transparent, and nothing has been
+    /// drawn into it since. A layer that waits to be painted in is so, and drawing it can be left out.
+    bool isBlank() const { return m_isBlank; }
 
     /// What the pixels of all living textures take.
     static size_t liveBytes() { return s_liveBytes; }
@@ -55,6 +58,7 @@ private:
     bool m_hasMipmaps = false;
     bool m_mipmapsAreCurrent = false;
     bool m_samplesMipmaps = false;
+    bool m_isBlank = false;
 };
 
 }  // namespace engine

@@ -59,8 +59,13 @@ void BareQuads::draw(std::span<const engine::Rect> boxes) {
             m_vertices.insert(m_vertices.end(), {place.x, place.y, uv.x, uv.y});
         }
     }
+    // Whatever drew last may have left a clip, a mask or another texture unit behind.
     glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);
     glViewport(0, 0, static_cast<GLsizei>(m_frame.width), static_cast<GLsizei>(m_frame.height));
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glActiveTexture(GL_TEXTURE0);
     glClear(GL_COLOR_BUFFER_BIT);
     glUseProgram(m_program);
     glBindTexture(GL_TEXTURE_2D, m_picture);

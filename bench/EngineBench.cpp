@@ -1,5 +1,6 @@
 #include "BareQuads.h"
 #include "Comparison.h"
+#include "Visitor.h"
 #include "drive/Player.h"
 #include "engine/actions/Actions.h"
 #include "host/paint/Scribble.h"
@@ -9,7 +10,8 @@ using namespace engine;
 
 /// Goal: a ratio of 1.15 or less.
 void TwoThousandMovingSprites(benchmark::State& state) {
-    host::Host host(host::Options::defaults(), host::Display::Headless);
+    const support::TempFolder folder;
+    host::Host host(bench::optionsIn(folder, {}), host::Display::Headless);
     Director& director = host.director();
     const Size screen = director.getVisibleSize();
     const Bitmap picture(64, 64, {255, 120, 180, 200});
@@ -45,12 +47,14 @@ void TwoThousandMovingSprites(benchmark::State& state) {
                 boxes.push_back(Rect::between(sprite->getPosition() - 32.0F, sprite->getPosition() + 32.0F));
             bare.draw(boxes);
         });
+    bench::judge(state, {{"ratio", 1.15}});
 }
 BENCHMARK(TwoThousandMovingSprites)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 /// The largest dot on a face-sized layer, against one blended quad over the whole canvas. Goal: no readbacks.
 void BrushStamp(benchmark::State& state) {
-    host::Host host(host::Options::defaults(), host::Display::Headless);
+    const support::TempFolder folder;
+    host::Host host(bench::optionsIn(folder, {}), host::Display::Headless);
     Renderer& renderer = host.director().renderer();
     const Size screen = host.director().getVisibleSize();
     const auto face = Sprite::create("images/makeup/model/1.png");
@@ -66,6 +70,7 @@ void BrushStamp(benchmark::State& state) {
         },
         [&] { bare.draw(std::array{Rect::of(screen)}); });
     state.counters["readbacks"] = static_cast<double>(renderer.counts().readbacks);
+    bench::judge(state, {{"readbacks", 0}});
 }
 BENCHMARK(BrushStamp)->Iterations(300)->Unit(benchmark::kMillisecond);
 

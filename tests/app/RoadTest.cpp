@@ -9,13 +9,9 @@ using namespace support;
 
 enum class Setting { Plain, HouseAdverts, Preview };
 
-struct Road : testing::TestWithParam<std::tuple<Device, Setting>>, Child {
-    Road()
-        : Child({.device = std::get<Device>(GetParam()),
-                 .preview = std::get<Setting>(GetParam()) == Setting::Preview,
-                 .adverts = std::get<Setting>(GetParam()) == Setting::HouseAdverts ? host::Adverts::House
-                                                                                   : host::Adverts::None,
-                 .scene = scene_home}) {}
+/// A child who plays the game's road from the title.
+struct Walker : Child {
+    explicit Walker(host::Options options) : Child(options) {}
 
     void pressPlay() {
         wait(5);
@@ -34,6 +30,36 @@ struct Road : testing::TestWithParam<std::tuple<Device, Setting>>, Child {
         pickFrom(*find<DressStrip>(root()), 10);
         waitFor(scene_show);
     }
+    /// Through every activity, both girls dressed, to the show and back to the title.
+    void goRound() {
+        pressPlay();
+        press(images().selection.name_brand[2][2].image, 1.3);
+        press(images().selection.forward[1].image);
+        waitFor(scene_map);
+        press(images().map.brand.spa.image);
+        waitFor(scene_spa);
+        use(2, {G::canvasCenter()});
+        followArrow(6, scene_makeup);
+        turnTo(7);
+        use(3, {layer(MakeupTag::Lips).getWorldBox().centre()});
+        followArrow(10, scene_dress);
+        dressAndGoOn(2, 3);
+        press(G::menu().common.manadd.image);
+        press(G::menu().common.mandress.image);
+        waitFor(scene_dress_sec);
+        dressAndGoOn(1, 4);
+        confirm(MenuLayer::typeHome);
+        waitFor(scene_home);
+    }
+};
+
+struct Road : testing::TestWithParam<std::tuple<Device, Setting>>, Walker {
+    Road()
+        : Walker({.device = std::get<Device>(GetParam()),
+                  .preview = std::get<Setting>(GetParam()) == Setting::Preview,
+                  .adverts = std::get<Setting>(GetParam()) == Setting::HouseAdverts ? host::Adverts::House
+                                                                                    : host::Adverts::None,
+                  .scene = scene_home}) {}
 };
 
 std::string roadName(const testing::TestParamInfo<Road::ParamType>& info) {
@@ -85,6 +111,19 @@ TEST_P(Road, FromTheTitleToThePhotoAndIntoANewGame) {
     waitFor(scene_show);
     EXPECT_TRUE(sees(images().dress.dress_up_layer.dress[1].image) && sees(G::menu().common.manadd.image));
     EXPECT_FALSE(find<ScratchLayer>(root()));
+}
+
+// Whatever a round of the road makes, it lets go of by the time the title is back. The bench plays fifty.
+TEST(Rounds, LeaveTheTitleAsTheFirstLeftIt) {
+    Walker child({.device = Device::IPhone5, .adverts = host::Adverts::House, .scene = scene_home});
+    const auto atTheTitle = [&] {
+        child.wait(5);
+        return std::pair(Node::liveCount(), engine::Texture::liveBytes());
+    };
+    child.goRound();
+    const auto first = atTheTitle();
+    for (int round = 2; round <= 3; ++round) child.goRound();
+    EXPECT_EQ(atTheTitle(), first) << "live nodes and texture bytes";
 }
 
 TEST(Monkey, BreaksNoScreenAndLeavesNothingBehind) {

@@ -28,7 +28,7 @@ public:
     std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
 
     std::filesystem::path write(const std::filesystem::path& name, std::string_view content) const {
-        const auto file = m_path / name;
+        auto file = m_path / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << content;
         return file;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "drive/Player.h"
+#include "kit/bench/BenchLayer.h"
+#include "support/TempFolder.h"
+
+namespace bench {
+
+/// Options for a game that keeps its files in `folder` and reads the baked assets.
+host::Options optionsIn(const support::TempFolder& folder, host::Options options);
+
+/// The whole game, headless on the real renderer, played the way a child plays it. Throws when a screen it
+/// waits for does not come, so that a bench never measures the wrong screen.
+class Visitor {
+public:
+    using Vec2 = engine::Vec2;
+
+    explicit Visitor(const std::string& scene, host::Device device = host::Device::IPad);
+
+    std::string alias() const;
+    engine::Node& root() const;
+    void waitFor(const std::string& scene);
+    /// And shows the frame that it ends on.
+    void wait(double seconds);
+    /// Draws the frame to completion, as the screen would show it.
+    void show();
+
+    /// The first visible sprite that shows the image.
+    std::shared_ptr<engine::Node> showing(const std::string& image) const;
+    void press(const std::shared_ptr<engine::Node>& node, double thenWait = 0.6);
+    void press(const std::string& image, double thenWait = 0.6);
+
+    // The bench of tools, and a finger that holds one of them or nothing.
+
+    kit::BenchLayer& bench() const;
+    void turnTo(int page);
+    /// Lifts the tool in this slot of the page in view, as a child lifts it before aiming.
+    void lift(int slot);
+    /// Puts a bare finger down.
+    void touch(Vec2 point);
+    /// Takes what the finger holds so that its tip, or the finger itself, reaches the point.
+    void moveTo(Vec2 point);
+    void letGo();
+
+    /// Drags a scroll until the item with this tag shows, and taps it.
+    void pickFrom(base::ScrollLayer& scroll, int tag);
+
+    support::TempFolder folder;
+    host::Host host;
+    engine::Director& director = host.director();
+    drive::Player player{host};
+
+private:
+    Vec2 m_finger{0};
+    Vec2 m_grip{0};
+};
+
+/// To and fro over the box, one point a frame, from the top right to the bottom left and back.
+std::vector<engine::Vec2> scribble(const engine::Rect& box, int frames);
+
+/// The first node of this class below `node`, with this tag if one is given.
+template <typename NodeType>
+std::shared_ptr<NodeType> find(const engine::Node& node, std::optional<int> tag = std::nullopt) {
+    for (const auto& child : node.getChildren()) {
+        auto found = std::dynamic_pointer_cast<NodeType>(child);
+        if (!found || (tag && child->getTag() != tag)) found = find<NodeType>(*child, tag);
+        if (found) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace bench

@@ -58,7 +58,7 @@ Place Place::open(engine::FileUtils& files, const std::string& path, Canvas canv
     json entries = json::parse(files.read(path).value_or(""), nullptr, false);
     if (!entries.is_object())
         throw std::runtime_error(path + " is missing or damaged; bake the assets again.");
-    return {std::make_shared<Document>(path, canvas, std::move(entries))};
+    return {std::make_shared<Document>(Document{path, canvas, std::move(entries)})};
 }
 
 std::string Section::keyOf(const std::string& name) const {

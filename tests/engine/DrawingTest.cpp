@@ -30,6 +30,18 @@ Rect inkOf(const Bitmap& frame) {
     return Rect::between(low, high);
 }
 
+/// The most that any channel of any pixel differs by.
+int largestDifference(const Bitmap& a, const Bitmap& b) {
+    int most = 0;
+    for (size_t i = 0; i < a.pixels().size(); ++i) {
+        const Color p = a.pixels()[i];
+        const Color q = b.pixels()[i];
+        most = std::max(
+            {most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+    }
+    return most;
+}
+
 struct Drawing : OnStage {
     std::string saved(const std::string& name, const Bitmap& bitmap) {
         EXPECT_TRUE(bitmap.save(folder / name));
@@ -158,6 +170,48 @@ TEST_F(Drawing, AClearedCanvasIsLeftOutUntilAnythingIsDrawnIntoIt) {
         drawInto();
         EXPECT_THAT(seen(120, 120), Looks(kGreen)) << way;
     }
+}
+
+TEST_F(Drawing, ACanvasPaintedInACornerLooksLikeAPictureOfItsPixelsHoweverItIsPlaced) {
+    const auto canvas = add(std::make_shared<RenderTexture>(Size{400, 400}));
+    canvas->clear();
+    const auto speckled = [](int x, int y) { return (x * 3 + y) % 7 == 0 ? kWhite : Color{0, 200, 90, 255}; };
+    canvas->render(*spriteOf(painted(30, 30, speckled), {45, 355}));
+    const std::shared_ptr<Node> picture =
+        add(spriteOf(director.renderer().readPixels(*canvas->getTexture())));
+    const std::shared_ptr<Node> painted = canvas;
+
+    const struct {
+        float scale;
+        float degrees;
+    } placings[] = {{1, 0}, {2.5F, 12}, {0.45F, 33}, {0.12F, -80}};
+    for (const auto& [scale, degrees] : placings) {
+        std::vector<Bitmap> shots;
+        for (const auto& [shown, hidden] : {std::pair(painted, picture), std::pair(picture, painted)}) {
+            shown->setVisible(true);
+            hidden->setVisible(false);
+            shown->setPosition({320, 480});
+            shown->setScale(scale);
+            shown->setRotation(degrees);
+            shots.push_back(player.shot());
+        }
+        EXPECT_EQ(inkOf(shots[0]), inkOf(shots[1])) << scale;
+        EXPECT_LE(largestDifference(shots[0], shots[1]), 2) << scale << " (rounding of the corners only)";
+    }
+}
+
+TEST_F(Drawing, WhatLiesOffTheScreenCostsNoDrawCall) {
+    const auto image = saved("flag.png", flag());
+    add(Sprite::create(image))->setPosition({-30, 480});
+    add(Sprite::create(saved("other.png", painted(8, 8, [](int, int) { return kGreen; }))))
+        ->setPosition({320, 2000});
+    Renderer& renderer = director.renderer();
+    const size_t before = renderer.counts().drawCalls;
+    player.draw();
+    EXPECT_EQ(renderer.counts().drawCalls, before);
+
+    scene().getChildren().front()->setPosition({-5, 480});
+    EXPECT_EQ(seen(2, 485), kRed) << "a sprite half on the screen";
 }
 
 TEST_F(Drawing, ARenderTextureSavesAsPngWithAlphaAndAsJpeg) {

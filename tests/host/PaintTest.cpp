@@ -9,9 +9,16 @@ using namespace engine;
 using namespace host;
 using namespace support;
 
-/// A 200-point canvas whose space is the world's, and the game's own small dot.
-struct Painting : OnStage {
-    Painting() { canvas->setPosition({100, 100}); }
+/// A 200-point canvas whose space is the world's, and the game's own small dot; on a device whose driver
+/// hands a shader the pixels it paints over, and on one where the brush reads a copy of them.
+struct Painting : OnStage, testing::WithParamInterface<Underneath> {
+    Painting() {
+        canvas->setPosition({100, 100});
+        if (GetParam() == Underneath::Copied) director.renderer().copyUnderneath();
+    }
+    void SetUp() override {
+        if (director.renderer().underneath() != GetParam()) GTEST_SKIP() << "this driver cannot fetch";
+    }
 
     void stamp(ScribbleBrushType type, double opacity, Sprite& source, Vec2 point, bool blending = false) {
         painter.getBrush().setOpacity(static_cast<uint8_t>(255 * opacity));
@@ -30,7 +37,7 @@ struct Painting : OnStage {
     const Color blush = Bitmap(1, 1, {255, 100, 140, 90}).at(0, 0);
 };
 
-TEST_F(Painting, ABrushCopiesTheSourceUnderItAndNothingElse) {
+TEST_P(Painting, ABrushCopiesTheSourceUnderItAndNothingElse) {
     const Bitmap picture = painted(200, 200, [](int x, int y) {
         return Color{static_cast<uint8_t>(x), static_cast<uint8_t>(y), 0};
     });
@@ -46,14 +53,14 @@ TEST_F(Painting, ABrushCopiesTheSourceUnderItAndNothingElse) {
     EXPECT_EQ(canvas->getPercentageTransparent(0), 0);
 }
 
-TEST_F(Painting, StampsConvergeOnATranslucentSourceAndNeverPassIt) {
+TEST_P(Painting, StampsConvergeOnATranslucentSourceAndNeverPassIt) {
     for (int i = 0; i < 200; ++i) stamp(eScribbleBrushTypeBrush, 0.3, *blusher, {100.3F, 100.3F});
     EXPECT_THAT(at(100, 100), Looks(blush));
     EXPECT_THAT(canvas->readPixels().pixels(),
                 testing::Each(testing::Field(&Color::a, testing::Le(blush.a))));
 }
 
-TEST_F(Painting, AnErasersOpacityIsTheShareItKeeps) {
+TEST_P(Painting, AnErasersOpacityIsTheShareItKeeps) {
     canvas->clear(kRed);
     erase(1, {40, 40});
     EXPECT_THAT(canvas->readPixels().pixels(), testing::Each(kRed));
@@ -67,7 +74,7 @@ TEST_F(Painting, AnErasersOpacityIsTheShareItKeeps) {
     EXPECT_EQ(at(40, 150), kRed);
 }
 
-TEST_F(Painting, ErasingFirstReplacesAColourAndLeavesNoRingOnItsOwn) {
+TEST_P(Painting, ErasingFirstReplacesAColourAndLeavesNoRingOnItsOwn) {
     canvas->render(*blusher);
     const Bitmap before = canvas->readPixels();
     for (float x = 30; x < 170; x += 7.3F) {
@@ -82,7 +89,7 @@ TEST_F(Painting, ErasingFirstReplacesAColourAndLeavesNoRingOnItsOwn) {
     EXPECT_EQ(at(100, 100), blush);
 }
 
-TEST_F(Painting, PaintingAndThenGentlyErasingLeavesAnEvenCoat) {
+TEST_P(Painting, PaintingAndThenGentlyErasingLeavesAnEvenCoat) {
     for (float x = 30; x < 170; x += 5) {
         paint(*red, {x, 100});
         erase(0.9, {x, 100});
@@ -91,14 +98,14 @@ TEST_F(Painting, PaintingAndThenGentlyErasingLeavesAnEvenCoat) {
     for (int x = 30; x < 170; ++x) ASSERT_NEAR(pixel(coat, x, 100).a, 229, 4) << x;
 }
 
-TEST_F(Painting, ABlendedStrokeGoesNoFurtherThanItsOpacityFromTheSavedCanvas) {
+TEST_P(Painting, ABlendedStrokeGoesNoFurtherThanItsOpacityFromTheSavedCanvas) {
     canvas->clear(kBlue);
     painter.saveCanvasTexture(*canvas);
     for (int i = 0; i < 10; ++i) stamp(eScribbleBrushTypeBrush, 0.6, *red, {100, 100}, true);
     EXPECT_THAT(at(100, 100), Looks(Color{153, 0, 102}));
 }
 
-TEST_F(Painting, PaintAppearsUnderThePointOnAScaledAndTurnedLayer) {
+TEST_P(Painting, PaintAppearsUnderThePointOnAScaledAndTurnedLayer) {
     const auto figure = add(std::make_shared<Node>());
     canvas->removeFromParent();
     figure->addChild(canvas);
@@ -111,6 +118,11 @@ TEST_F(Painting, PaintAppearsUnderThePointOnAScaledAndTurnedLayer) {
     EXPECT_EQ(at(40, 160), kRed);
     EXPECT_GT(canvas->getPercentageTransparent(), 0.9);
 }
+
+INSTANTIATE_TEST_SUITE_P(, Painting, testing::Values(Underneath::Fetched, Underneath::Copied),
+                         [](const testing::TestParamInfo<Underneath>& device) {
+                             return device.param == Underneath::Fetched ? "fetched" : "copied";
+                         });
 
 using Pixels = OnStage;
 

@@ -34,4 +34,10 @@ Rect intersection(const Rect& a, const Rect& b) {
     return Rect::between(low, glm::max(low, glm::min(a.high(), b.high())));
 }
 
+Rect unionOf(const Rect& a, const Rect& b) {
+    if (a.isEmpty()) return b;
+    if (b.isEmpty()) return a;
+    return Rect::between(glm::min(a.low(), b.low()), glm::max(a.high(), b.high()));
+}
+
 }  // namespace engine

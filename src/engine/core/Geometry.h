@@ -58,4 +58,7 @@ Rect boundsOf(const Transform& transform, const Rect& rect);
 /// What the two share; empty when they do not meet.
 Rect intersection(const Rect& a, const Rect& b);
 
+/// The smallest box around both; an empty box adds nothing.
+Rect unionOf(const Rect& a, const Rect& b);
+
 }  // namespace engine

@@ -2,7 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <cmath>
 #include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -58,9 +61,58 @@ bool keepsTargetUnder(const BlendFunc& blend) {
     return blend.destination == BlendFactor::One || blend.destination == BlendFactor::OneMinusSrcAlpha;
 }
 
+Rect boundsOf(std::span<const Vertex> corners) {
+    Vec2 low = corners.front().position;
+    Vec2 high = low;
+    for (const Vertex& corner : corners) {
+        low = glm::min(low, corner.position);
+        high = glm::max(high, corner.position);
+    }
+    return Rect::between(low, high);
+}
+
+/// The fractions of the way from `from` to `to` where the range from `low` to `high` begins and ends.
+std::pair<float, float> fractionsOf(float from, float to, float low, float high) {
+    const float a = (low - from) / (to - from);
+    const float b = (high - from) / (to - from);
+    return {std::max(std::min(a, b), 0.0F), std::min(std::max(a, b), 1.0F)};
+}
+
+/// The quad cut down to the part `uv` of its texture, or nothing if none of that part is in it. Only a
+/// parallelogram of one tint that shows an upright box of its texture, as sprites are drawn, is cut down.
+std::optional<Quad> cropped(const Quad& quad, const Rect& uv) {
+    const auto& [a, b, c, d] = quad;
+    const bool upright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
+                         a.uv.x != b.uv.x && a.uv.y != d.uv.y;
+    const bool flat = glm::all(glm::lessThan(glm::abs(a.position + c.position - b.position - d.position),
+                                             Vec2(1e-3F) * (1.0F + glm::abs(c.position - a.position))));
+    if (!upright || !flat || a.tint != b.tint || a.tint != c.tint || a.tint != d.tint) return quad;
+
+    const auto [left, right] = fractionsOf(a.uv.x, b.uv.x, uv.x, uv.high().x);
+    const auto [bottom, top] = fractionsOf(a.uv.y, d.uv.y, uv.y, uv.high().y);
+    if (left >= right || bottom >= top) return std::nullopt;
+    const auto corner = [&](float across, float up) {
+        return Vertex{a.position + (b.position - a.position) * across + (d.position - a.position) * up,
+                      a.uv + Vec2(b.uv.x - a.uv.x, d.uv.y - a.uv.y) * Vec2(across, up), a.tint};
+    };
+    return Quad{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
+}
+
+bool driverOffers(std::string_view extension) {
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint i = 0; i < count; ++i) {
+        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == extension) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-Renderer::Renderer() : m_white(std::make_shared<Texture>(Bitmap(1, 1, kWhite))) {}
+Renderer::Renderer()
+    : m_white(std::make_shared<Texture>(Bitmap(1, 1, kWhite))),
+      m_underneath(driverOffers("GL_EXT_shader_framebuffer_fetch") ? Underneath::Fetched
+                                                                   : Underneath::Copied) {}
 
 void Renderer::drawInto(Texture& texture, Size view, const Drawing& drawing) {
     run({.texture = &texture, .viewport = Rect::of(texture.size()), .view = view}, drawing);
@@ -87,20 +139,40 @@ void Renderer::clear(Color color) {
     glClear(GL_COLOR_BUFFER_BIT);
     // Within a clip the rest of the target keeps what it had, so only a whole clear to transparent blanks it.
     if (m_pass.texture && m_pass.marking == Marking::None) {
-        m_pass.texture->m_isBlank = color == kTransparent && !m_pass.scissor;
+        Rect& drawn = m_pass.texture->m_drawnPart;
+        if (color != kTransparent) {
+            drawn = unionOf(drawn, m_pass.scissor.value_or(m_pass.viewport));
+        } else if (!m_pass.scissor) {
+            drawn = {};
+        }
     }
 }
 
-void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend) {
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& whole, BlendFunc blend) {
+    if (intersection(boundsOf(whole), Rect::of(m_pass.view)).isEmpty()) return;
     // Even a transparent picture marks a stencil.
-    if (texture->isBlank() && keepsTargetUnder(blend) && m_pass.marking == Marking::None) return;
+    std::optional<Quad> quad = whole;
+    if (keepsTargetUnder(blend) && m_pass.marking == Marking::None) quad = withoutBlankParts(*texture, whole);
+    if (!quad) return;
+
     if (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == QuadBuffer::kCapacity) {
         flush();
         m_batchTexture = texture;
         m_batchBlend = blend;
     }
-    m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, quad);
-    m_batch.push_back(quad);
+    m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, *quad);
+    m_batch.push_back(*quad);
+}
+
+std::optional<Quad> Renderer::withoutBlankParts(const Texture& texture, const Quad& quad) const {
+    const Size size = texture.size();
+    if (texture.drawnPart() == Rect::of(size)) return quad;
+    if (texture.isBlank()) return std::nullopt;
+    // Filtering reaches a little beyond the texels under a pixel, and a shrunk picture covers many at once.
+    const float margin = 2 + 2 * std::sqrt(texelsPerPixel(texture, quad));
+    const Rect& drawn = texture.drawnPart();
+    const Rect around = Rect::between(drawn.low() - margin, drawn.high() + margin);
+    return cropped(quad, Rect::between(around.low() / size.extent(), around.high() / size.extent()));
 }
 
 void Renderer::draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
@@ -110,7 +182,24 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, std::span<const Ver
     }
 }
 
-void Renderer::shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad) {
+void Renderer::shadeOver(const char* fragmentSource, std::initializer_list<Texture*> pictures,
+                         const Quad& quad) {
+    if (m_underneath == Underneath::Copied) {
+        Texture& copy = copyOfTarget();
+        copyTo(copy, boundsOf(quad));
+        glActiveTexture(GL_TEXTURE0 + Program::kUnderneathUnit);
+        copy.bind(false);
+    }
+    shade(fragmentSource, pictures, quad, m_underneath);
+}
+
+Texture& Renderer::copyOfTarget() {
+    const glm::ivec2 size = glm::round(m_pass.viewport.size().extent());
+    return m_copiesOfTargets.try_emplace({size.x, size.y}, size.x, size.y).first->second;
+}
+
+void Renderer::shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad,
+                     Underneath underneath) {
     flush();
     GLenum unit = GL_TEXTURE0;
     for (Texture* picture : pictures) {
@@ -119,7 +208,7 @@ void Renderer::shade(const char* fragmentSource, std::initializer_list<Texture*>
     }
     glActiveTexture(GL_TEXTURE0);
     glDisable(GL_BLEND);
-    submit(fragmentSource, {&quad, 1});
+    submit(fragmentSource, {&quad, 1}, underneath);
 }
 
 void Renderer::copyTo(Texture& copy, const Rect& area) {
@@ -131,7 +220,7 @@ void Renderer::copyTo(Texture& copy, const Rect& area) {
     bindTarget();
     copy.bind(false);
     copy.m_mipmapsAreCurrent = false;
-    copy.m_isBlank = false;
+    copy.m_drawnPart = unionOf(copy.m_drawnPart, Rect::between(Vec2(low), Vec2(high)));
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -221,37 +310,46 @@ void Renderer::flush() {
     m_batchNeedsMipmaps = false;
 }
 
-void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads) {
+void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads, Underneath underneath) {
     // Textures are drawn into upside down, so that their top row comes first like a loaded image's.
     const float up = m_pass.texture ? -1.0F : 1.0F;
     const Transform projection = placement({-1, -up}, Vec2(2, 2 * up) / m_pass.view.extent());
 
     bindTarget();
-    program(fragmentSource).use(projection, m_pass.alphaThreshold.value_or(0));
+    program(fragmentSource, underneath)
+        .use(projection, m_pass.alphaThreshold.value_or(0), m_pass.viewport.size());
     m_buffer.draw(quads);
-    if (m_pass.texture && m_pass.marking == Marking::None) m_pass.texture->m_isBlank = false;
+    if (m_pass.texture && m_pass.marking == Marking::None) {
+        Rect& drawn = m_pass.texture->m_drawnPart;
+        const Rect target = m_pass.scissor.value_or(m_pass.viewport);
+        for (const Quad& quad : quads) drawn = unionOf(drawn, intersection(toPixels(boundsOf(quad)), target));
+    }
     ++m_counts.drawCalls;
 }
 
-const Program& Renderer::program(const char* fragmentSource) {
-    return m_programs.try_emplace(fragmentSource, fragmentSource).first->second;
+const Program& Renderer::program(const char* fragmentSource, Underneath underneath) {
+    return m_programs.try_emplace({fragmentSource, underneath}, fragmentSource, underneath).first->second;
 }
 
 void Renderer::rebuildMipmaps(Texture& texture) {
     for (const GLenum feature : {GL_BLEND, GL_SCISSOR_TEST, GL_STENCIL_TEST}) glDisable(feature);
     glColorMask(true, true, true, true);
-    program(kHalvingShader).use(placement({0, 0}, {1, -1}), 0);
+    program(kHalvingShader).use(placement({0, 0}, {1, -1}), 0, {});
     const Quad whole = makeQuad(Transform(1), {-1, -1, 2, 2}, Tint(1));
     texture.rebuildMipmaps([&] { m_buffer.draw({&whole, 1}); });
 }
 
-bool Renderer::needsMipmaps(const Texture& texture, const Quad& quad) const {
+float Renderer::texelsPerPixel(const Texture& texture, const Quad& quad) const {
     const float texels = areaBetween(quad[1].uv - quad[0].uv, quad[3].uv - quad[0].uv) *
                          static_cast<float>(texture.width() * texture.height());
     const float points =
         areaBetween(quad[1].position - quad[0].position, quad[3].position - quad[0].position);
     const float pixelsPerPoint = m_pass.viewport.width / m_pass.view.width;
-    return texels > kMostTexelsPerPixel * points * pixelsPerPoint * pixelsPerPoint;
+    return points > 0 ? texels / (points * pixelsPerPoint * pixelsPerPoint) : 0;
+}
+
+bool Renderer::needsMipmaps(const Texture& texture, const Quad& quad) const {
+    return texelsPerPixel(texture, quad) > kMostTexelsPerPixel;
 }
 
 Rect Renderer::toPixels(const Rect& area) const {

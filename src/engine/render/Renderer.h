@@ -14,7 +14,8 @@
 namespace engine {
 
 /// Draws quads in the order given, gathering them into one draw call until the texture, the blending, the
-/// clip or the target changes. Needs a current OpenGL ES 3 context for all its life.
+/// clip or the target changes. Leaves out what falls outside the target, and the parts of a picture that
+/// are known to be transparent. Needs a current OpenGL ES 3 context for all its life.
 class Renderer {
 public:
     using Drawing = std::function<void()>;
@@ -43,7 +44,11 @@ public:
     const std::shared_ptr<Texture>& white() const { return m_white; }
 
     /// Replaces the pixels under the quad by what the shader (see Program) makes of `pictures`.
-    void shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad);
+    void shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad) {
+        shade(fragmentSource, pictures, quad, Underneath::Unread);
+    }
+    /// The same, for a shader that also reads the pixel that it replaces, as `under()`.
+    void shadeOver(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad);
     /// Copies an area of the target to the same place in `copy`, without leaving the graphics device.
     void copyTo(Texture& copy, const Rect& area);
 
@@ -59,6 +64,11 @@ public:
     void finish();
     unsigned boundFramebuffer() const;
     const Counts& counts() const { return m_counts; }
+    /// How `shadeOver` hands a shader the pixels that it replaces: fetched where the driver can, since a copy
+    /// makes it finish what it was drawing into the target first.
+    Underneath underneath() const { return m_underneath; }
+    /// Copies them even where the driver could fetch them, as on devices that cannot.
+    void copyUnderneath() { m_underneath = Underneath::Copied; }
 
 private:
     /// Marking a stencil moves pixels in or out of the innermost clip and draws nothing.
@@ -75,19 +85,28 @@ private:
         std::optional<float> alphaThreshold;
     };
 
+    void shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad,
+               Underneath underneath);
+    /// A texture as large as the target, for copies of what lies under a shader.
+    Texture& copyOfTarget();
     void run(const Pass& pass, const Drawing& drawing);
     void mark(Marking marking, int depth, std::optional<float> alphaThreshold, const Drawing& shape);
     void bindTarget();
     void flush();
-    void submit(const char* fragmentSource, std::span<const Quad> quads);
-    const Program& program(const char* fragmentSource);
+    void submit(const char* fragmentSource, std::span<const Quad> quads,
+                Underneath underneath = Underneath::Unread);
+    const Program& program(const char* fragmentSource, Underneath underneath = Underneath::Unread);
     void rebuildMipmaps(Texture& texture);
+    std::optional<Quad> withoutBlankParts(const Texture& texture, const Quad& quad) const;
+    float texelsPerPixel(const Texture& texture, const Quad& quad) const;
     bool needsMipmaps(const Texture& texture, const Quad& quad) const;
     Rect toPixels(const Rect& area) const;
 
     QuadBuffer m_buffer;
-    std::map<const char*, Program> m_programs;
+    std::map<std::pair<const char*, Underneath>, Program> m_programs;
     std::shared_ptr<Texture> m_white;
+    Underneath m_underneath;
+    std::map<std::pair<int, int>, Texture> m_copiesOfTargets;
     Pass m_pass;
     Counts m_counts;
 

@@ -25,9 +25,11 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// The asset it was loaded from, if any.
     const std::string& path() const { return m_path; }
-    /// Known to hold nothing but transparent pixels: it was cleared to transparent, and nothing has been
-    /// drawn into it since. A layer that waits to be painted in is so, and drawing it can be left out.
-    bool isBlank() const { return m_isBlank; }
+    /// The part that may hold other than transparent pixels, in pixels from the top-left corner: all of it,
+    /// unless it was cleared to transparent, and then what has been drawn into it since. Drawing the rest
+    /// can be left out, and all of a layer that waits to be painted in.
+    const Rect& drawnPart() const { return m_drawnPart; }
+    bool isBlank() const { return m_drawnPart.isEmpty(); }
 
     /// What the pixels of all living textures take.
     static size_t liveBytes() { return s_liveBytes; }
@@ -58,7 +60,7 @@ private:
     bool m_hasMipmaps = false;
     bool m_mipmapsAreCurrent = false;
     bool m_samplesMipmaps = false;
-    bool m_isBlank = false;
+    Rect m_drawnPart = Rect::of(size());
 };
 
 }  // namespace engine

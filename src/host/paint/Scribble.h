@@ -29,16 +29,11 @@ public:
 private:
     using TexturePtr = std::shared_ptr<engine::Texture>;
 
-    /// A shader cannot read the texture it draws into, so it reads copies.
-    struct Copies {
-        TexturePtr beforeStamp;
-        TexturePtr beforeStroke;
-    };
-
     std::shared_ptr<engine::Sprite> m_brush;
     ScribbleBrushType m_type = eScribbleBrushTypeBrush;
     bool m_blending = false;
-    std::map<TexturePtr, Copies> m_copies;
+    /// Each canvas as it was when the stroke began, for a blending brush.
+    std::map<TexturePtr, TexturePtr> m_strokeStarts;
 };
 
 }  // namespace host

@@ -172,14 +172,19 @@ TEST_F(Drawing, AClearedCanvasIsLeftOutUntilAnythingIsDrawnIntoIt) {
     }
 }
 
-TEST_F(Drawing, ACanvasPaintedInACornerLooksLikeAPictureOfItsPixelsHoweverItIsPlaced) {
+/// Only the ink of a picture and what was drawn into a canvas since it was cleared are drawn; filtering
+/// still blends their edges as if all were drawn.
+TEST_F(Drawing, APictureOrCanvasInkedInACornerLooksTheSameHoweverItIsPlaced) {
     const auto canvas = add(std::make_shared<RenderTexture>(Size{400, 400}));
     canvas->clear();
     const auto speckled = [](int x, int y) { return (x * 3 + y) % 7 == 0 ? kWhite : Color{0, 200, 90, 255}; };
     canvas->render(*spriteOf(painted(30, 30, speckled), {45, 355}));
-    const std::shared_ptr<Node> picture =
-        add(spriteOf(director.renderer().readPixels(*canvas->getTexture())));
-    const std::shared_ptr<Node> painted = canvas;
+    Bitmap pixels = director.renderer().readPixels(*canvas->getTexture());
+    const std::shared_ptr<Node> picture = add(spriteOf(pixels));
+    // Nearly invisible ink in two far corners makes all of it drawn.
+    pixels.at(0, 0) = pixels.at(399, 399) = {1, 1, 1, 1};
+    const std::shared_ptr<Node> whole = add(spriteOf(pixels));
+    ASSERT_EQ(pixels.inkBox(), (Rect{0, 0, 400, 400}));
 
     const struct {
         float scale;
@@ -187,16 +192,18 @@ TEST_F(Drawing, ACanvasPaintedInACornerLooksLikeAPictureOfItsPixelsHoweverItIsPl
     } placings[] = {{1, 0}, {2.5F, 12}, {0.45F, 33}, {0.12F, -80}};
     for (const auto& [scale, degrees] : placings) {
         std::vector<Bitmap> shots;
-        for (const auto& [shown, hidden] : {std::pair(painted, picture), std::pair(picture, painted)}) {
-            shown->setVisible(true);
-            hidden->setVisible(false);
+        for (const std::shared_ptr<Node>& shown : {whole, picture, std::shared_ptr<Node>(canvas)}) {
+            for (const auto& node : {whole, picture, std::shared_ptr<Node>(canvas)})
+                node->setVisible(node == shown);
             shown->setPosition({320, 480});
             shown->setScale(scale);
             shown->setRotation(degrees);
             shots.push_back(player.shot());
         }
-        EXPECT_EQ(inkOf(shots[0]), inkOf(shots[1])) << scale;
-        EXPECT_LE(largestDifference(shots[0], shots[1]), 2) << scale << " (rounding of the corners only)";
+        for (const size_t cut : {1, 2}) {
+            EXPECT_LE(largestDifference(shots[cut], shots[0]), 2)
+                << scale << " (rounding of the corners only)";
+        }
     }
 }
 

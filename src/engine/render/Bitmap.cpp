@@ -75,6 +75,34 @@ SDL_RWops appendingTo(std::string& bytes) {
 
 }  // namespace
 
+Rect Bitmap::inkBox() const {
+    const auto inked = [this](int column, int row) { return at(column, row).a != 0; };
+    const auto rowIsInked = [&](int row) {
+        for (int column = 0; column < m_width; ++column) {
+            if (inked(column, row)) return true;
+        }
+        return false;
+    };
+    int top = 0;
+    while (top < m_height && !rowIsInked(top)) ++top;
+    if (top == m_height) return {};
+    int bottom = m_height;
+    while (!rowIsInked(bottom - 1)) --bottom;
+
+    // Each row need only be searched as far as the widest so far.
+    int left = m_width;
+    int right = 0;
+    for (int row = top; row < bottom; ++row) {
+        for (int column = 0; column < left; ++column) {
+            if (inked(column, row)) left = column;
+        }
+        for (int column = m_width - 1; column >= right; --column) {
+            if (inked(column, row)) right = column + 1;
+        }
+    }
+    return Rect::between(Vec2(left, top), Vec2(right, bottom));
+}
+
 Bitmap::Bitmap(int width, int height, Color fill)
     : m_width(width), m_height(height), m_pixels(static_cast<size_t>(width) * height, multiplied(fill)) {}
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Geometry.h"
 
 struct SDL_Surface;
 
@@ -33,6 +34,8 @@ public:
     Color at(int column, int row) const { return m_pixels[index(column, row)]; }
     const std::vector<Color>& pixels() const { return m_pixels; }
     Color* data() { return m_pixels.data(); }
+    /// The box around every pixel that is not wholly transparent, in pixels from the top-left corner.
+    Rect inkBox() const;
 
 private:
     size_t index(int column, int row) const { return static_cast<size_t>(row) * m_width + column; }

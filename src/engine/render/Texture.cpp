@@ -8,7 +8,10 @@
 namespace engine {
 
 Texture::Texture(const Bitmap& bitmap, std::string path)
-    : m_width(bitmap.width()), m_height(bitmap.height()), m_path(std::move(path)) {
+    : m_width(bitmap.width()),
+      m_height(bitmap.height()),
+      m_path(std::move(path)),
+      m_drawnPart(bitmap.inkBox()) {
     allocate(bitmap.pixels().data());
 }
 

@@ -25,9 +25,9 @@ public:
     Size size() const { return {static_cast<float>(m_width), static_cast<float>(m_height)}; }
     /// The asset it was loaded from, if any.
     const std::string& path() const { return m_path; }
-    /// The part that may hold other than transparent pixels, in pixels from the top-left corner: all of it,
-    /// unless it was cleared to transparent, and then what has been drawn into it since. Drawing the rest
-    /// can be left out, and all of a layer that waits to be painted in.
+    /// The part that may hold other than transparent pixels, in pixels from the top-left corner: a picture's
+    /// ink; a canvas's all, unless it was cleared to transparent, and then what has been drawn into it since.
+    /// Drawing the rest can be left out, and all of a layer that waits to be painted in.
     const Rect& drawnPart() const { return m_drawnPart; }
     bool isBlank() const { return m_drawnPart.isEmpty(); }
 

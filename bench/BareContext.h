@@ -8,11 +8,12 @@ struct SDL_Window;
 
 namespace bench {
 
-/// The least that it takes to have an OpenGL ES 3 context on the headless display: SDL's video, a window and
-/// the context, made current. It shares no code with the host, whose yardstick it is.
+/// The least that it takes to have an OpenGL ES 3 context, on the headless display or in a window on the
+/// desktop: SDL's video, a window and the context, made current. It shares no code with the host, whose
+/// yardstick it is.
 class BareContext {
 public:
-    explicit BareContext(engine::Size window);
+    explicit BareContext(engine::Size window, bool onTheDesktop = false);
     ~BareContext();
     BareContext(const BareContext&) = delete;
     BareContext& operator=(const BareContext&) = delete;

@@ -390,6 +390,23 @@ TEST_F(Drawing, ABadImageIsNamedInTheLogOnceAndPlayGoesOn) {
     }
 }
 
+TEST_F(Drawing, APictureDamagedInsideIsDecodedAsideShowsNothingAndIsNamedWhenItFails) {
+    std::string damaged = folder.read(saved("whole.png", flag()));
+    for (size_t i = 45; i < damaged.size() - 20; ++i) damaged[i] = static_cast<char>(~damaged[i]);
+    const std::string path = folder.write("damaged.png", damaged);
+    std::shared_ptr<Sprite> sprite;
+    const std::string log = logOf([&] {
+        sprite = add(Sprite::create(path));
+        ASSERT_NE(sprite, nullptr) << "it looks whole, so its decoding is left to a worker";
+        EXPECT_EQ(sprite->getContentSize(), (Size{20, 20}));
+        sprite->setPosition({100, 100});
+        EXPECT_EQ(seen(100, 105), kBlack);
+    });
+    EXPECT_EQ(log.find(path), log.rfind(path)) << log;
+    EXPECT_NE(log.find(path), std::string::npos) << log;
+    EXPECT_TRUE(director.files().missing().contains(path));
+}
+
 TEST(SearchPaths, AreTriedInOrderBeforeTheRoot) {
     const TempFolder root;
     for (const char* name : {"a/x", "b/x", "b/y", "y", "z"}) root.write(name, name);

@@ -35,25 +35,30 @@ Color divided(Color color) {
     return {scale(color.r), scale(color.g), scale(color.b), color.a};
 }
 
-/// The longer side that the file's header declares; 0 when it declares none.
-size_t declaredLongestSide(std::string_view file) {
+/// The width and height that the file's header declares; 0 when it declares none.
+std::pair<size_t, size_t> declaredSize(std::string_view file) {
     const auto number = [&](size_t at, size_t bytes) {
         size_t value = 0;
         for (size_t end = at + bytes; at < end; ++at)
             value = value << 8 | (at < file.size() ? uint8_t(file[at]) : 0);
         return value;
     };
-    if (file.starts_with("\x89PNG")) return std::max(number(16, 4), number(20, 4));
+    if (file.starts_with("\x89PNG")) return {number(16, 4), number(20, 4)};
 
     // A JPEG is a chain of segments, which decoders find even behind stray bytes.
     for (size_t at = file.find('\xFF', 2); at < file.size(); at = file.find('\xFF', at)) {
         const size_t marker = number(at + 1, 1);
         const bool isFrame = (marker & 0xF0) == 0xC0 && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-        if (isFrame) return std::max(number(at + 5, 2), number(at + 7, 2));
+        if (isFrame) return {number(at + 7, 2), number(at + 5, 2)};
         const bool hasLength = marker >= 0xC0 && marker != 0xFF && (marker < 0xD0 || marker > 0xD9);
         at += hasLength ? 2 + number(at + 2, 2) : 1;
     }
-    return 0;
+    return {0, 0};
+}
+
+size_t declaredLongestSide(std::string_view file) {
+    const auto [width, height] = declaredSize(file);
+    return std::max(width, height);
 }
 
 bool refusesSide(size_t side) {
@@ -121,6 +126,16 @@ std::optional<Bitmap> Bitmap::decode(std::string_view file) {
     const Surface surface(load(stream), SDL_FreeSurface);
     SDL_RWclose(stream);
     return surface ? from(*surface) : std::nullopt;
+}
+
+std::optional<std::pair<int, int>> Bitmap::sizeOfWhole(std::string_view file) {
+    constexpr std::string_view kPngEnd("\0\0\0\0IEND\xAE\x42\x60\x82", 12);
+    const bool ends = (file.starts_with("\x89PNG") && file.ends_with(kPngEnd)) ||
+                      (file.starts_with("\xFF\xD8") && file.ends_with("\xFF\xD9"));
+    const auto [width, height] = declaredSize(file);
+    const bool fits = width > 0 && height > 0 && std::max(width, height) <= kLongestSide;
+    if (!ends || !fits) return std::nullopt;
+    return std::pair(static_cast<int>(width), static_cast<int>(height));
 }
 
 std::optional<Bitmap> Bitmap::from(SDL_Surface& surface) {

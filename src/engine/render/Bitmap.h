@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -24,6 +25,9 @@ public:
     /// From the bytes of a PNG or JPEG file. SDL_GetError tells why not.
     static std::optional<Bitmap> decode(std::string_view file);
     static std::optional<Bitmap> from(SDL_Surface& surface);
+    /// The width and height of a PNG or JPEG file that is whole to look at, as its header declares them, if
+    /// they are allowed. It may still not decode.
+    static std::optional<std::pair<int, int>> sizeOfWhole(std::string_view file);
 
     /// As JPEG when the name ends in .jpg or .jpeg, otherwise as PNG with alpha.
     bool save(const std::filesystem::path& file) const;

@@ -20,6 +20,37 @@ Texture::Texture(int width, int height, PixelFormat format)
     allocate(nullptr);
 }
 
+Texture::Texture(int width, int height, std::future<Decoded> pixels, std::string path,
+                 std::function<void(const std::string&)> failed)
+    : m_width(width),
+      m_height(height),
+      m_path(std::move(path)),
+      m_pending(std::make_unique<Pending>(Pending{std::move(pixels), std::move(failed)})) {
+    allocate(nullptr);
+}
+
+void Texture::settle() const {
+    if (!m_pending) return;
+    const std::unique_ptr<Pending> pending = std::move(m_pending);
+    Decoded decoded;
+    try {
+        decoded = pending->pixels.get();
+    } catch (const std::future_error&) {
+        decoded.error = "its decoding was abandoned";
+    }
+    const Bitmap* bitmap = decoded.bitmap ? &*decoded.bitmap : nullptr;
+    if (bitmap && (bitmap->width() != m_width || bitmap->height() != m_height)) {
+        bitmap = nullptr;
+        decoded.error = "its pixels differ in size from its header";
+    }
+    const Bitmap nothing = bitmap ? Bitmap(1, 1) : Bitmap(m_width, m_height);
+    glBindTexture(GL_TEXTURE_2D, m_name);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    (bitmap ? *bitmap : nothing).pixels().data());
+    m_drawnPart = bitmap ? decoded.ink : Rect{};
+    if (!bitmap && pending->failed) pending->failed(decoded.error);
+}
+
 Texture::~Texture() {
     glDeleteFramebuffers(1, &m_framebuffer);
     glDeleteRenderbuffers(1, &m_stencil);
@@ -47,6 +78,7 @@ size_t Texture::bytes() const {
 }
 
 void Texture::bind(bool withMipmaps) {
+    settle();
     glBindTexture(GL_TEXTURE_2D, m_name);
     if (withMipmaps != m_samplesMipmaps) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
@@ -56,7 +88,7 @@ void Texture::bind(bool withMipmaps) {
 }
 
 void Texture::rebuildMipmaps(const std::function<void()>& drawHalved) {
-    bind(false);
+    bind(false);                                                              // which also settles it
     if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);  // only to make room for them
 
     GLuint levelFramebuffer = 0;
@@ -74,6 +106,7 @@ void Texture::rebuildMipmaps(const std::function<void()>& drawHalved) {
 }
 
 unsigned Texture::framebuffer() {
+    settle();
     if (m_framebuffer == 0) {
         glGenFramebuffers(1, &m_framebuffer);
         glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <future>
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -10,12 +12,23 @@ namespace engine {
 
 enum class PixelFormat { Rgba8888, Rgb565 };
 
+/// A picture decoded away from the graphics device: its pixels and their ink box, or why there are none.
+struct Decoded {
+    std::optional<Bitmap> bitmap;
+    Rect ink;
+    std::string error;
+};
+
 /// A picture on the graphics device, top row first. Any texture can also be drawn into (Renderer::drawInto).
 class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, std::string path = {});
     /// Its pixels are undefined until it is cleared.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8888);
+    /// A picture whose pixels are still being decoded; they are waited for when it is first drawn or asked
+    /// what it holds. One that does not decode after all stays transparent, and `failed` hears why.
+    Texture(int width, int height, std::future<Decoded> pixels, std::string path,
+            std::function<void(const std::string&)> failed);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
@@ -28,8 +41,11 @@ public:
     /// The part that may hold other than transparent pixels, in pixels from the top-left corner: a picture's
     /// ink; a canvas's all, unless it was cleared to transparent, and then what has been drawn into it since.
     /// Drawing the rest can be left out, and all of a layer that waits to be painted in.
-    const Rect& drawnPart() const { return m_drawnPart; }
-    bool isBlank() const { return m_drawnPart.isEmpty(); }
+    const Rect& drawnPart() const {
+        settle();
+        return m_drawnPart;
+    }
+    bool isBlank() const { return drawnPart().isEmpty(); }
 
     /// What the pixels of all living textures take.
     static size_t liveBytes() { return s_liveBytes; }
@@ -37,8 +53,15 @@ public:
 private:
     friend class Renderer;
 
+    struct Pending {
+        std::future<Decoded> pixels;
+        std::function<void(const std::string&)> failed;
+    };
+
     void allocate(const void* pixels);
     size_t bytes() const;
+    /// Takes in the decoded pixels, if they are still to come.
+    void settle() const;
 
     void bind(bool withMipmaps);
 
@@ -60,7 +83,9 @@ private:
     bool m_hasMipmaps = false;
     bool m_mipmapsAreCurrent = false;
     bool m_samplesMipmaps = false;
-    Rect m_drawnPart = Rect::of(size());
+    // A picture learns what it holds once its pixels arrive, which may be when it is first asked.
+    mutable Rect m_drawnPart = Rect::of(size());
+    mutable std::unique_ptr<Pending> m_pending;
 };
 
 }  // namespace engine

@@ -1,17 +1,77 @@
 #include "engine/render/TextureCache.h"
 
 #include <SDL_error.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
 
 namespace engine {
 
+Decoders::~Decoders() {
+    {
+        const std::scoped_lock stop(m_lock);
+        m_stopping = true;
+        m_queue.clear();
+    }
+    m_wake.notify_all();
+    for (std::thread& worker : m_workers) worker.join();
+}
+
+std::future<Decoded> Decoders::decode(std::string file) {
+    if (m_workers.empty()) {
+        // Each decoder would otherwise set the library up the first time, on whichever worker came first.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
+    }
+    std::packaged_task<Decoded()> task([file = std::move(file)] {
+        Decoded decoded;
+        decoded.bitmap = Bitmap::decode(file);
+        if (decoded.bitmap) {
+            decoded.ink = decoded.bitmap->inkBox();
+        } else {
+            decoded.error = SDL_GetError();
+        }
+        return decoded;
+    });
+    std::future<Decoded> decoded = task.get_future();
+    {
+        const std::scoped_lock queue(m_lock);
+        m_queue.push_back(std::move(task));
+    }
+    m_wake.notify_one();
+    return decoded;
+}
+
+void Decoders::work() {
+    for (;;) {
+        std::packaged_task<Decoded()> task;
+        {
+            std::unique_lock queue(m_lock);
+            m_wake.wait(queue, [this] { return m_stopping || !m_queue.empty(); });
+            if (m_stopping) return;
+            task = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        task();
+    }
+}
+
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
     if (const auto found = m_textures.find(path); found != m_textures.end()) return found->second;
 
-    const auto file = m_files.read(path);
+    auto file = m_files.read(path);
     if (!file) return nullptr;
+    if (const auto size = Bitmap::sizeOfWhole(*file)) {
+        const auto failed = [&files = m_files, path](const std::string& why) {
+            files.reportMissing(path, why);
+        };
+        return m_textures[path] = std::make_shared<Texture>(
+                   size->first, size->second, m_decoders.decode(std::move(*file)), path, failed);
+    }
     const auto bitmap = Bitmap::decode(*file);
     if (!bitmap) {
         m_files.reportMissing(path, SDL_GetError());

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <condition_variable>
+#include <deque>
+#include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Texture.h"
 
@@ -20,12 +26,35 @@ struct SpriteFrame {
     }
 };
 
-/// Loads each image once. Sprites share what it holds, so emptying it never breaks one.
+/// Workers that decode pictures side by side, while the screen that wants them is still being built. What
+/// is still queued when they go is abandoned.
+class Decoders {
+public:
+    Decoders() = default;
+    ~Decoders();
+    Decoders(const Decoders&) = delete;
+    Decoders& operator=(const Decoders&) = delete;
+
+    std::future<Decoded> decode(std::string file);
+
+private:
+    void work();
+
+    std::mutex m_lock;
+    std::condition_variable m_wake;
+    std::deque<std::packaged_task<Decoded()>> m_queue;
+    bool m_stopping = false;
+    std::vector<std::thread> m_workers;
+};
+
+/// Loads each image once. Sprites share what it holds, so emptying it never breaks one. A file that looks
+/// whole is decoded by a worker while play goes on; the first use of its picture waits for it.
 class TextureCache {
 public:
     explicit TextureCache(FileUtils& files) : m_files(files) {}
 
-    /// Nothing when the file is missing or damaged, which is reported.
+    /// Nothing when the file is missing or damaged, which is reported; a picture whose damage shows only
+    /// in the decoding stays transparent, and is reported then.
     std::shared_ptr<Texture> addImage(const std::string& path);
     void removeUnusedTextures();
     void removeAllTextures() { m_textures.clear(); }
@@ -44,6 +73,7 @@ private:
     };
 
     FileUtils& m_files;
+    Decoders m_decoders;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     std::map<std::string, NamedFrame> m_frames;
 };

@@ -7,9 +7,9 @@
 #include "Screens.h"
 #include "base/SceneRegistry.h"
 
-// Building a screen from cold and putting it on the stage, against decoding the pictures that it reads.
-// Goal: a ratio of 1.5 or less. Its first frame, where anything put off until drawing would show, is reported
-// beside it.
+// Building a screen from cold and showing its first frame, against decoding the pictures that it reads.
+// Goal: a ratio of 1.5 or less. Pictures are decoded side by side while the screen is built, and the first
+// frame waits for those that it shows; it is also reported by itself.
 
 namespace bench {
 namespace {
@@ -50,6 +50,7 @@ void build(benchmark::State& state, const Screen& screen) {
             const FileWatch watch;
             firstFrames.push_back(millisecondsOf([&] { game.show(); }));
             firstFrameReads = watch.opened().size();
+            milliseconds += firstFrames.back();
 
             pictureReads = 0;
             for (const std::string& file : opened) {

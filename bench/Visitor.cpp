@@ -34,12 +34,8 @@ Node& Visitor::root() const {
 
 // As a child does: closes any advert on the way, and waits until the screen has settled and takes touches.
 void Visitor::waitFor(const std::string& scene) {
-    for (int tenths = 0, settled = 0; settled < 19; ++tenths) {
-        if (tenths == 200) throw std::runtime_error("still on " + alias() + " instead of " + scene);
-        wait(0.1);
-        if (host.overlay().top() && host.overlay().top()->advert) host.overlay().dismiss();
-        if (alias() == scene) ++settled;
-    }
+    if (!support::settleOn(*this, scene))
+        throw std::runtime_error("still on " + alias() + " instead of " + scene);
 }
 
 void Visitor::wait(double seconds) {
@@ -125,16 +121,10 @@ void Visitor::letGo() {
 void Visitor::pickFrom(base::ScrollLayer& scroll, int tag) {
     const auto item = scroll.container->getChildByTag(tag);
     if (!item) throw std::runtime_error(fmt::format("no item {} on {}", tag, alias()));
-    const Rect view = intersection(scroll.getWorldBox(), Rect::of(G::canvasSize()));
-    const int axis = scroll.direction;
-    for (int swipes = 0; swipes < 40; ++swipes) {
-        const float offCentre = (item->getWorldBox().centre() - view.centre())[axis];
-        if (std::abs(offCentre) < view.size().centre()[axis] - 15) break;
-        Vec2 to = view.centre();
-        to[axis] -= std::copysign(200.0F, offCentre);
-        player.drag(0.1, std::array{view.centre(), to});
+    support::scrollToShow(scroll, *item, [this](Vec2 from, Vec2 to) {
+        player.drag(0.1, std::array{from, to});
         wait(0.25);
-    }
+    });
     press(item);
 }
 

@@ -6,6 +6,7 @@
 
 #include "drive/Player.h"
 #include "kit/bench/BenchLayer.h"
+#include "support/Reach.h"
 #include "support/TempFolder.h"
 
 namespace bench {
@@ -62,15 +63,6 @@ private:
 /// To and fro over the box, one point a frame, from the top right to the bottom left and back.
 std::vector<engine::Vec2> scribble(const engine::Rect& box, int frames);
 
-/// The first node of this class below `node`, with this tag if one is given.
-template <typename NodeType>
-std::shared_ptr<NodeType> find(const engine::Node& node, std::optional<int> tag = std::nullopt) {
-    for (const auto& child : node.getChildren()) {
-        auto found = std::dynamic_pointer_cast<NodeType>(child);
-        if (!found || (tag && child->getTag() != tag)) found = find<NodeType>(*child, tag);
-        if (found) return found;
-    }
-    return nullptr;
-}
+using support::find;
 
 }  // namespace bench

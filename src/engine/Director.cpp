@@ -17,6 +17,7 @@ void Director::step(Duration time) {
     changeScenes();
     if (!m_isPaused && !m_hasEnded) m_scheduler.step(time);
     changeScenes();
+    m_textures.takeDecoded();
 }
 
 void Director::changeScenes() {

@@ -30,14 +30,17 @@ struct Walker : Child {
         pickFrom(*find<DressStrip>(root()), 10);
         waitFor(scene_show);
     }
-    /// Through every activity, both girls dressed, to the show and back to the title.
-    void goRound() {
+    /// From the title, with the second girl, into the spa.
+    void toTheSpa() {
         pressPlay();
         press(images().selection.name_brand[2][2].image, 1.3);
         press(images().selection.forward[1].image);
         waitFor(scene_map);
         press(images().map.brand.spa.image);
         waitFor(scene_spa);
+    }
+    /// From the spa through the make-up table, and both girls dressed, to the show.
+    void throughEveryActivity() {
         use(2, {G::canvasCenter()});
         followArrow(6, scene_makeup);
         turnTo(7);
@@ -48,6 +51,11 @@ struct Walker : Child {
         press(G::menu().common.mandress.image);
         waitFor(scene_dress_sec);
         dressAndGoOn(1, 4);
+    }
+    /// Through every activity to the show, and back to the title.
+    void goRound() {
+        toTheSpa();
+        throughEveryActivity();
         confirm(MenuLayer::typeHome);
         waitFor(scene_home);
     }
@@ -74,24 +82,9 @@ INSTANTIATE_TEST_SUITE_P(, Road,
                          roadName);
 
 TEST_P(Road, FromTheTitleToThePhotoAndIntoANewGame) {
-    pressPlay();
-    press(images().selection.name_brand[2][2].image, 1.3);
-    press(images().selection.forward[1].image);
-    waitFor(scene_map);
-    press(images().map.brand.spa.image);
-    waitFor(scene_spa);
+    toTheSpa();
     EXPECT_TRUE(sees(images().spa.model[2].image));
-    use(2, {G::canvasCenter()});
-    followArrow(6, scene_makeup);
-
-    turnTo(7);
-    use(3, {layer(MakeupTag::Lips).getWorldBox().centre()});
-    followArrow(10, scene_dress);
-    dressAndGoOn(2, 3);
-    press(G::menu().common.manadd.image);
-    press(G::menu().common.mandress.image);
-    waitFor(scene_dress_sec);
-    dressAndGoOn(1, 4);
+    throughEveryActivity();
     EXPECT_TRUE(sees(images().dress.dress_up_layer.dress[3].image) &&
                 sees(images().dress_man.model[4].image));
     EXPECT_LT(bare(MakeupTag::Lips), 1);

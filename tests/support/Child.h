@@ -8,19 +8,9 @@
 #include "kit/menu/MenuLayer.h"
 #include "kit/state/GlobalObj.h"
 #include "support/Playing.h"
+#include "support/Reach.h"
 
 namespace support {
-
-/// The first node of this class below `node`, with this tag if one is given.
-template <typename NodeType>
-std::shared_ptr<NodeType> find(const engine::Node& node, std::optional<int> tag = std::nullopt) {
-    for (const auto& child : node.getChildren()) {
-        auto found = std::dynamic_pointer_cast<NodeType>(child);
-        if (!found || (tag && child->getTag() != tag)) found = find<NodeType>(*child, tag);
-        if (found) return found;
-    }
-    return nullptr;
-}
 
 /// Plays the real screens by looking at them and touching them.
 struct Child : Playing {
@@ -34,12 +24,7 @@ struct Child : Playing {
 
     /// Closes any advert on the way, and waits until the screen takes touches.
     void waitFor(const std::string& scene) {
-        for (int tenths = 0, settled = 0; settled < 19; ++tenths) {
-            ASSERT_LT(tenths, 200) << "still on " << alias() << " instead of " << scene;
-            wait(0.1);
-            if (host.overlay().top() && host.overlay().top()->advert) host.overlay().dismiss();
-            if (alias() == scene) ++settled;
-        }
+        ASSERT_TRUE(settleOn(*this, scene)) << "still on " << alias() << " instead of " << scene;
     }
 
     void open(const std::string& scene) {
@@ -78,17 +63,10 @@ struct Child : Playing {
     void pickFrom(base::ScrollLayer& scroll, int tag) {
         const auto item = scroll.container->getChildByTag(tag);
         ASSERT_TRUE(item) << tag;
-        const engine::Rect view =
-            engine::intersection(scroll.getWorldBox(), engine::Rect::of(G::canvasSize()));
-        const int axis = scroll.direction;
-        for (int swipes = 0; swipes < 40; ++swipes) {
-            const float offCentre = (item->getWorldBox().centre() - view.centre())[axis];
-            if (std::abs(offCentre) < view.size().centre()[axis] - 15) break;
-            Vec2 to = view.centre();
-            to[axis] -= std::copysign(200.0F, offCentre);
-            drag(0.1, {view.centre(), to});
+        scrollToShow(scroll, *item, [this](Vec2 from, Vec2 to) {
+            drag(0.1, {from, to});
             wait(0.25);
-        }
+        });
         press(item);
     }
     void pick(int tag) { pickFrom(*find<kit::Sidebar>(root()), tag); }

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace engine {
@@ -27,6 +28,13 @@ Texture::Texture(int width, int height, std::future<Decoded> pixels, std::string
       m_path(std::move(path)),
       m_pending(std::make_unique<Pending>(Pending{std::move(pixels), std::move(failed)})) {
     allocate(nullptr);
+}
+
+bool Texture::takeDecoded() {
+    if (m_pending && m_pending->pixels.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return false;
+    settle();
+    return true;
 }
 
 void Texture::settle() const {

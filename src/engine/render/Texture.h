@@ -46,6 +46,9 @@ public:
         return m_drawnPart;
     }
     bool isBlank() const { return drawnPart().isEmpty(); }
+    /// Takes in pixels that have been decoded meanwhile, without waiting for them. False while they are still
+    /// to come.
+    bool takeDecoded();
 
     /// What the pixels of all living textures take.
     static size_t liveBytes() { return s_liveBytes; }

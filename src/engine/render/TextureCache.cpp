@@ -9,6 +9,13 @@
 #include "engine/files/PropertyList.h"
 
 namespace engine {
+namespace {
+
+/// Each worker holds a large picture twice while it decodes it, and keeps the memory for the next: more
+/// side by side would cost more memory than they save time.
+constexpr unsigned kMostWorkers = 3;
+
+}  // namespace
 
 Decoders::~Decoders() {
     {
@@ -24,7 +31,7 @@ std::future<Decoded> Decoders::decode(std::string file) {
     if (m_workers.empty()) {
         // Each decoder would otherwise set the library up the first time, on whichever worker came first.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, 8U);
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
         for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
     }
     std::packaged_task<Decoded()> task([file = std::move(file)] {
@@ -61,6 +68,8 @@ void Decoders::work() {
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
+    // A screen asks for many pictures as it is built: what is decoded meanwhile goes to the device at once.
+    takeDecoded();
     if (const auto found = m_textures.find(path); found != m_textures.end()) return found->second;
 
     auto file = m_files.read(path);
@@ -78,6 +87,13 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         return nullptr;
     }
     return m_textures[path] = std::make_shared<Texture>(*bitmap, path);
+}
+
+void TextureCache::takeDecoded() {
+    std::erase_if(m_decoding, [](const std::weak_ptr<Texture>& decoding) {
+        const auto texture = decoding.lock();
+        return !texture || texture->takeDecoded();
+    });
 }
 
 void TextureCache::removeUnusedTextures() {

@@ -56,6 +56,8 @@ public:
     /// Nothing when the file is missing or damaged, which is reported; a picture whose damage shows only
     /// in the decoding stays transparent, and is reported then.
     std::shared_ptr<Texture> addImage(const std::string& path);
+    /// Takes in what the workers have decoded, so that no decoded picture waits in memory for its first use.
+    void takeDecoded();
     void removeUnusedTextures();
     void removeAllTextures() { m_textures.clear(); }
     /// For a file whose content has changed.
@@ -74,6 +76,7 @@ private:
 
     FileUtils& m_files;
     Decoders m_decoders;
+    std::vector<std::weak_ptr<Texture>> m_decoding;
     std::map<std::string, std::shared_ptr<Texture>> m_textures;
     std::map<std::string, NamedFrame> m_frames;
 };

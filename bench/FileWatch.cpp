@@ -21,29 +21,31 @@
 namespace bench {
 namespace {
 
+/// What the open watch has seen. Pictures are decoded on other threads, which may still be at it when a
+/// watch closes, so the record stays and only the watching stops.
 struct Seen {
     std::mutex lock;
+    bool watching = false;
     std::vector<std::string> files;
     size_t decodes = 0;
 };
 
-std::atomic<Seen*> g_seen{nullptr};
+Seen g_seen;
+std::atomic<bool> g_watching{false};
 
 void noteFile(const char* path) {
-    Seen* seen = g_seen.load();
-    if (!seen || !path) return;
+    if (!g_watching.load() || !path) return;
     const std::string_view name = path;
     for (const std::string_view kernel : {"/proc/", "/sys/", "/dev/"})
         if (name.starts_with(kernel)) return;
-    const std::scoped_lock hold(seen->lock);
-    seen->files.emplace_back(name);
+    const std::scoped_lock hold(g_seen.lock);
+    if (g_seen.watching) g_seen.files.emplace_back(name);
 }
 
 void noteDecode() {
-    if (Seen* seen = g_seen.load()) {
-        const std::scoped_lock hold(seen->lock);
-        ++seen->decodes;
-    }
+    if (!g_watching.load()) return;
+    const std::scoped_lock hold(g_seen.lock);
+    if (g_seen.watching) ++g_seen.decodes;
 }
 
 template <typename Function>
@@ -61,22 +63,28 @@ mode_t modeOf(int flags, va_list arguments) {
 }  // namespace
 
 FileWatch::FileWatch() {
-    Seen* none = nullptr;
-    if (!g_seen.compare_exchange_strong(none, new Seen)) throw std::logic_error("one file watch at a time");
+    const std::scoped_lock hold(g_seen.lock);
+    if (g_seen.watching) throw std::logic_error("one file watch at a time");
+    g_seen.watching = true;
+    g_seen.files.clear();
+    g_seen.decodes = 0;
+    g_watching = true;
 }
 
 FileWatch::~FileWatch() {
-    delete g_seen.exchange(nullptr);
+    const std::scoped_lock hold(g_seen.lock);
+    g_seen.watching = false;
+    g_watching = false;
 }
 
 std::vector<std::string> FileWatch::opened() const {
-    const std::scoped_lock hold(g_seen.load()->lock);
-    return g_seen.load()->files;
+    const std::scoped_lock hold(g_seen.lock);
+    return g_seen.files;
 }
 
 size_t FileWatch::decoded() const {
-    const std::scoped_lock hold(g_seen.load()->lock);
-    return g_seen.load()->decodes;
+    const std::scoped_lock hold(g_seen.lock);
+    return g_seen.decodes;
 }
 
 }  // namespace bench

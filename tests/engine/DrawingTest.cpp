@@ -84,6 +84,28 @@ TEST_F(Drawing, BlendFactorsAreEachSpritesOwn) {
     }
 }
 
+TEST_F(Drawing, AnOpaquePictureCoversWhatIsUnderItUnlessItIsFadedOrBlendedOtherwise) {
+    const struct {
+        uint8_t opacity;
+        BlendFunc blend;
+        Color expected;
+    } cases[] = {
+        {255, {}, {255, 0, 0, 255}},
+        {128, {}, {128, 0, 127, 255}},
+        {255, kBlendAdd, {255, 0, 255, 255}},
+        {255, kBlendErase, {0, 0, 0, 0}},
+    };
+    for (const auto& [opacity, blend, expected] : cases) {
+        RenderTexture canvas({4, 4});
+        canvas.clear(kBlue);
+        const auto sprite = spriteOf(Bitmap(8, 8, kRed));
+        sprite->setOpacity(opacity);
+        sprite->setBlendFunc(blend);
+        canvas.render(*sprite);
+        EXPECT_THAT(canvas.readPixels().at(2, 2), Looks(expected)) << int(opacity);
+    }
+}
+
 TEST_F(Drawing, WhiteOnWhiteLeavesNoDarkFringe) {
     add(std::make_shared<ColorLayer>(kWhite));
     const auto image =

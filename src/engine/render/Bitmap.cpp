@@ -80,6 +80,10 @@ SDL_RWops appendingTo(std::string& bytes) {
 
 }  // namespace
 
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
 Rect Bitmap::inkBox() const {
     const auto inked = [this](int column, int row) { return at(column, row).a != 0; };
     const auto rowIsInked = [&](int row) {

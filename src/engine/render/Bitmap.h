@@ -40,6 +40,8 @@ public:
     Color* data() { return m_pixels.data(); }
     /// The box around every pixel that is not wholly transparent, in pixels from the top-left corner.
     Rect inkBox() const;
+    /// No pixel lets anything through.
+    bool isOpaque() const;
 
 private:
     size_t index(int column, int row) const { return static_cast<size_t>(row) * m_width + column; }

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <glm/common.hpp>
 #include <glm/vector_relational.hpp>
@@ -10,6 +11,8 @@
 
 namespace engine {
 namespace {
+
+constexpr BlendFunc kReplace{BlendFactor::One, BlendFactor::Zero};
 
 constexpr const char* kPlainShader = "void main() { result = texture(picture[0], uv) * tint; }";
 constexpr const char* kThresholdShader = R"(void main() {
@@ -154,6 +157,9 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& whole, 
     std::optional<Quad> quad = whole;
     if (keepsTargetUnder(blend) && m_pass.marking == Marking::None) quad = withoutBlankParts(*texture, whole);
     if (!quad) return;
+    // What covers the target wholly need not be blended with it, which saves reading the target.
+    const bool covers = std::ranges::all_of(*quad, [](const Vertex& corner) { return corner.tint.a == 1; });
+    if (blend == BlendFunc{} && covers && texture->isOpaque()) blend = kReplace;
 
     if (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == QuadBuffer::kCapacity) {
         flush();
@@ -300,7 +306,7 @@ void Renderer::flush() {
     if (m_batch.empty()) return;
     if (m_batchNeedsMipmaps && !m_batchTexture->m_mipmapsAreCurrent) rebuildMipmaps(*m_batchTexture);
     m_batchTexture->bind(m_batchNeedsMipmaps);
-    glEnable(GL_BLEND);
+    enable(GL_BLEND, m_batchBlend != kReplace);
     glBlendFunc(m_batchBlend.source == BlendFactor::SrcAlpha ? GL_ONE : toGl(m_batchBlend.source),
                 toGl(m_batchBlend.destination));
     submit(m_pass.alphaThreshold ? kThresholdShader : kPlainShader, m_batch);

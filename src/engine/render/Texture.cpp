@@ -12,7 +12,8 @@ Texture::Texture(const Bitmap& bitmap, std::string path)
     : m_width(bitmap.width()),
       m_height(bitmap.height()),
       m_path(std::move(path)),
-      m_drawnPart(bitmap.inkBox()) {
+      m_drawnPart(bitmap.inkBox()),
+      m_isOpaque(bitmap.isOpaque()) {
     allocate(bitmap.pixels().data());
 }
 
@@ -56,6 +57,7 @@ void Texture::settle() const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE,
                     (bitmap ? *bitmap : nothing).pixels().data());
     m_drawnPart = bitmap ? decoded.ink : Rect{};
+    m_isOpaque = bitmap && decoded.isOpaque;
     if (!bitmap && pending->failed) pending->failed(decoded.error);
 }
 

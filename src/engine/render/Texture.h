@@ -16,6 +16,7 @@ enum class PixelFormat { Rgba8888, Rgb565 };
 struct Decoded {
     std::optional<Bitmap> bitmap;
     Rect ink;
+    bool isOpaque = false;
     std::string error;
 };
 
@@ -46,6 +47,11 @@ public:
         return m_drawnPart;
     }
     bool isBlank() const { return drawnPart().isEmpty(); }
+    /// A picture that covers what lies under it wherever it is drawn.
+    bool isOpaque() const {
+        settle();
+        return m_isOpaque;
+    }
     /// Takes in pixels that have been decoded meanwhile, without waiting for them. False while they are still
     /// to come.
     bool takeDecoded();
@@ -88,6 +94,7 @@ private:
     bool m_samplesMipmaps = false;
     // A picture learns what it holds once its pixels arrive, which may be when it is first asked.
     mutable Rect m_drawnPart = Rect::of(size());
+    mutable bool m_isOpaque = false;
     mutable std::unique_ptr<Pending> m_pending;
 };
 

@@ -39,6 +39,7 @@ std::future<Decoded> Decoders::decode(std::string file) {
         decoded.bitmap = Bitmap::decode(file);
         if (decoded.bitmap) {
             decoded.ink = decoded.bitmap->inkBox();
+            decoded.isOpaque = decoded.bitmap->isOpaque();
         } else {
             decoded.error = SDL_GetError();
         }

@@ -196,17 +196,21 @@ TEST_F(Drawing, AClearedCanvasIsLeftOutUntilAnythingIsDrawnIntoIt) {
 
 /// Only the ink of a picture and what was drawn into a canvas since it was cleared are drawn; filtering
 /// still blends their edges as if all were drawn.
-TEST_F(Drawing, APictureOrCanvasInkedInACornerLooksTheSameHoweverItIsPlaced) {
+TEST_F(Drawing, APictureOrCanvasInkedHereAndThereLooksTheSameHoweverItIsPlaced) {
     const auto canvas = add(std::make_shared<RenderTexture>(Size{400, 400}));
     canvas->clear();
     const auto speckled = [](int x, int y) { return (x * 3 + y) % 7 == 0 ? kWhite : Color{0, 200, 90, 255}; };
-    canvas->render(*spriteOf(painted(30, 30, speckled), {45, 355}));
+    // Islands of ink, far apart and of many widths, so that a picture is drawn in many pieces.
+    for (const Vec2 place : {Vec2(45, 355), Vec2(200, 200), Vec2(230, 140), Vec2(330, 60), Vec2(120, 60)})
+        canvas->render(*spriteOf(painted(30 + static_cast<int>(place.x) / 4, 30, speckled), place));
     Bitmap pixels = director.renderer().readPixels(*canvas->getTexture());
     const std::shared_ptr<Node> picture = add(spriteOf(pixels));
-    // Nearly invisible ink in two far corners makes all of it drawn.
-    pixels.at(0, 0) = pixels.at(399, 399) = {1, 1, 1, 1};
+    ASSERT_GT(Texture(pixels).inkedTiles().size(), 3U);
+    // Nearly invisible ink everywhere else makes all of it drawn.
+    for (Color& pixel : std::span(pixels.data(), pixels.pixels().size()))
+        if (pixel.a == 0) pixel = {1, 1, 1, 1};
     const std::shared_ptr<Node> whole = add(spriteOf(pixels));
-    ASSERT_EQ(pixels.inkBox(), (Rect{0, 0, 400, 400}));
+    ASSERT_EQ(Texture(pixels).inkedTiles().size(), 1U);
 
     const struct {
         float scale;
@@ -224,7 +228,7 @@ TEST_F(Drawing, APictureOrCanvasInkedInACornerLooksTheSameHoweverItIsPlaced) {
         }
         for (const size_t cut : {1, 2}) {
             EXPECT_LE(largestDifference(shots[cut], shots[0]), 2)
-                << scale << " (rounding of the corners only)";
+                << scale << (cut == 1 ? " picture" : " canvas") << " (rounding of the corners only)";
         }
     }
 }

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <glm/common.hpp>
 #include <memory>
 
 #include "engine/core/Log.h"
@@ -82,6 +83,49 @@ SDL_RWops appendingTo(std::string& bytes) {
 
 bool Bitmap::isOpaque() const {
     return std::ranges::all_of(m_pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
+std::vector<Rect> Bitmap::inkedTiles() const {
+    const int columns = (m_width + kInkTile - 1) / kInkTile;
+    const int rows = (m_height + kInkTile - 1) / kInkTile;
+    std::vector<char> inked(static_cast<size_t>(columns) * rows, 0);
+    const auto at = [&](std::vector<char>& tiles, int column, int row) -> char& {
+        return tiles[static_cast<size_t>(row) * columns + column];
+    };
+    for (int y = 0; y < m_height; ++y) {
+        const Color* line = &m_pixels[index(0, y)];
+        for (int column = 0; column < columns; ++column) {
+            char& tile = at(inked, column, y / kInkTile);
+            for (int x = column * kInkTile; !tile && x < std::min(m_width, (column + 1) * kInkTile); ++x)
+                tile = line[x].a != 0;
+        }
+    }
+    std::vector<char> near(inked.size(), 0);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!at(inked, column, row)) continue;
+            for (int down = std::max(row - 1, 0); down <= std::min(row + 1, rows - 1); ++down)
+                for (int across = std::max(column - 1, 0); across <= std::min(column + 1, columns - 1);
+                     ++across)
+                    at(near, across, down) = 1;
+        }
+    }
+
+    // Tiles that meet share whole edges, so their pieces meet without a crack; pieces of other widths would
+    // meet partway along an edge, where a pixel can fall between them.
+    const auto count = static_cast<size_t>(std::ranges::count(near, 1));
+    if (count * 4 > near.size() * 3)
+        return {Rect::of({static_cast<float>(m_width), static_cast<float>(m_height)})};
+    std::vector<Rect> tiles;
+    tiles.reserve(count);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            if (!at(near, column, row)) continue;
+            const Vec2 low(column * kInkTile, row * kInkTile);
+            tiles.push_back(Rect::between(low, glm::min(low + Vec2(kInkTile), Vec2(m_width, m_height))));
+        }
+    }
+    return tiles;
 }
 
 Rect Bitmap::inkBox() const {

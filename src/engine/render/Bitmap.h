@@ -42,6 +42,12 @@ public:
     Rect inkBox() const;
     /// No pixel lets anything through.
     bool isOpaque() const;
+    /// The side of the tiles of inkedTiles, in pixels.
+    static constexpr int kInkTile = 32;
+    /// The tiles of the picture that have ink within a tile's reach, in pixels from the top-left corner, or
+    /// the whole picture where they would be most of it. Drawing only them looks the same, as long as
+    /// filtering reaches no further than a tile.
+    std::vector<Rect> inkedTiles() const;
 
 private:
     size_t index(int column, int row) const { return static_cast<size_t>(row) * m_width + column; }

@@ -81,16 +81,21 @@ std::pair<float, float> fractionsOf(float from, float to, float low, float high)
     return {std::max(std::min(a, b), 0.0F), std::min(std::max(a, b), 1.0F)};
 }
 
-/// The quad cut down to the part `uv` of its texture, or nothing if none of that part is in it. Only a
-/// parallelogram of one tint that shows an upright box of its texture, as sprites are drawn, is cut down.
-std::optional<Quad> cropped(const Quad& quad, const Rect& uv) {
+/// Whether the quad can be cut down to a part of its texture: a parallelogram of one tint that shows an
+/// upright box of the texture, as sprites are drawn.
+bool canBeCut(const Quad& quad) {
     const auto& [a, b, c, d] = quad;
     const bool upright = a.uv.y == b.uv.y && b.uv.x == c.uv.x && c.uv.y == d.uv.y && d.uv.x == a.uv.x &&
                          a.uv.x != b.uv.x && a.uv.y != d.uv.y;
     const bool flat = glm::all(glm::lessThan(glm::abs(a.position + c.position - b.position - d.position),
                                              Vec2(1e-3F) * (1.0F + glm::abs(c.position - a.position))));
-    if (!upright || !flat || a.tint != b.tint || a.tint != c.tint || a.tint != d.tint) return quad;
+    return upright && flat && a.tint == b.tint && a.tint == c.tint && a.tint == d.tint;
+}
 
+/// The quad, which can be cut, cut down to the part `uv` of its texture; nothing if none of it is there.
+/// Pieces of one quad that meet share their corners exactly, so no pixel on the seam is drawn twice.
+std::optional<Quad> cutTo(const Quad& quad, const Rect& uv) {
+    const auto& [a, b, c, d] = quad;
     const auto [left, right] = fractionsOf(a.uv.x, b.uv.x, uv.x, uv.high().x);
     const auto [bottom, top] = fractionsOf(a.uv.y, d.uv.y, uv.y, uv.high().y);
     if (left >= right || bottom >= top) return std::nullopt;
@@ -143,6 +148,7 @@ void Renderer::clear(Color color) {
     // Within a clip the rest of the target keeps what it had, so only a whole clear to transparent blanks it.
     if (m_pass.texture && m_pass.marking == Marking::None) {
         Rect& drawn = m_pass.texture->m_drawnPart;
+        m_pass.texture->m_inkedTiles.clear();
         if (color != kTransparent) {
             drawn = unionOf(drawn, m_pass.scissor.value_or(m_pass.viewport));
         } else if (!m_pass.scissor) {
@@ -151,34 +157,43 @@ void Renderer::clear(Color color) {
     }
 }
 
-void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& whole, BlendFunc blend) {
-    if (intersection(boundsOf(whole), Rect::of(m_pass.view)).isEmpty()) return;
-    // Even a transparent picture marks a stencil.
-    std::optional<Quad> quad = whole;
-    if (keepsTargetUnder(blend) && m_pass.marking == Marking::None) quad = withoutBlankParts(*texture, whole);
-    if (!quad) return;
+void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend) {
+    if (intersection(boundsOf(quad), Rect::of(m_pass.view)).isEmpty()) return;
     // What covers the target wholly need not be blended with it, which saves reading the target.
-    const bool covers = std::ranges::all_of(*quad, [](const Vertex& corner) { return corner.tint.a == 1; });
+    const bool covers = std::ranges::all_of(quad, [](const Vertex& corner) { return corner.tint.a == 1; });
     if (blend == BlendFunc{} && covers && texture->isOpaque()) blend = kReplace;
+    // Even a transparent picture marks a stencil.
+    if (!keepsTargetUnder(blend) || m_pass.marking != Marking::None) return add(texture, quad, blend);
+    if (texture->isBlank()) return;
+    if (!canBeCut(quad)) return add(texture, quad, blend);
 
+    const Size size = texture->size();
+    const auto part = [&](const Rect& pixels) {
+        return Rect::between(pixels.low() / size.extent(), pixels.high() / size.extent());
+    };
+    // Filtering reaches a little beyond the texels under a pixel, and a shrunk picture covers many at once.
+    const float margin = 2 + 2 * std::sqrt(texelsPerPixel(*texture, quad));
+    const std::vector<Rect>& inked = texture->inkedTiles();
+    if (inked.size() > 1 && margin <= Bitmap::kInkTile) {
+        for (const Rect& tile : inked) {
+            if (const auto piece = cutTo(quad, part(tile))) add(texture, *piece, blend);
+        }
+        return;
+    }
+    const Rect& drawn = texture->drawnPart();
+    if (drawn == Rect::of(size)) return add(texture, quad, blend);
+    if (const auto piece = cutTo(quad, part(Rect::between(drawn.low() - margin, drawn.high() + margin))))
+        add(texture, *piece, blend);
+}
+
+void Renderer::add(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend) {
     if (texture != m_batchTexture || blend != m_batchBlend || m_batch.size() == QuadBuffer::kCapacity) {
         flush();
         m_batchTexture = texture;
         m_batchBlend = blend;
     }
-    m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, *quad);
-    m_batch.push_back(*quad);
-}
-
-std::optional<Quad> Renderer::withoutBlankParts(const Texture& texture, const Quad& quad) const {
-    const Size size = texture.size();
-    if (texture.drawnPart() == Rect::of(size)) return quad;
-    if (texture.isBlank()) return std::nullopt;
-    // Filtering reaches a little beyond the texels under a pixel, and a shrunk picture covers many at once.
-    const float margin = 2 + 2 * std::sqrt(texelsPerPixel(texture, quad));
-    const Rect& drawn = texture.drawnPart();
-    const Rect around = Rect::between(drawn.low() - margin, drawn.high() + margin);
-    return cropped(quad, Rect::between(around.low() / size.extent(), around.high() / size.extent()));
+    m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, quad);
+    m_batch.push_back(quad);
 }
 
 void Renderer::draw(const std::shared_ptr<Texture>& texture, std::span<const Vertex> corners) {
@@ -227,6 +242,7 @@ void Renderer::copyTo(Texture& copy, const Rect& area) {
     copy.bind(false);
     copy.m_mipmapsAreCurrent = false;
     copy.m_drawnPart = unionOf(copy.m_drawnPart, Rect::between(Vec2(low), Vec2(high)));
+    copy.m_inkedTiles.clear();
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, low.x, low.y, low.x, low.y, high.x - low.x, high.y - low.y);
 }
 
@@ -327,6 +343,7 @@ void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads, U
     m_buffer.draw(quads);
     if (m_pass.texture && m_pass.marking == Marking::None) {
         Rect& drawn = m_pass.texture->m_drawnPart;
+        m_pass.texture->m_inkedTiles.clear();
         const Rect target = m_pass.scissor.value_or(m_pass.viewport);
         for (const Quad& quad : quads) drawn = unionOf(drawn, intersection(toPixels(boundsOf(quad)), target));
     }

@@ -97,7 +97,8 @@ private:
                 Underneath underneath = Underneath::Unread);
     const Program& program(const char* fragmentSource, Underneath underneath = Underneath::Unread);
     void rebuildMipmaps(Texture& texture);
-    std::optional<Quad> withoutBlankParts(const Texture& texture, const Quad& quad) const;
+    /// Into the batch.
+    void add(const std::shared_ptr<Texture>& texture, const Quad& quad, BlendFunc blend);
     float texelsPerPixel(const Texture& texture, const Quad& quad) const;
     bool needsMipmaps(const Texture& texture, const Quad& quad) const;
     Rect toPixels(const Rect& area) const;

@@ -13,6 +13,7 @@ Texture::Texture(const Bitmap& bitmap, std::string path)
       m_height(bitmap.height()),
       m_path(std::move(path)),
       m_drawnPart(bitmap.inkBox()),
+      m_inkedTiles(bitmap.inkedTiles()),
       m_isOpaque(bitmap.isOpaque()) {
     allocate(bitmap.pixels().data());
 }
@@ -58,6 +59,7 @@ void Texture::settle() const {
                     (bitmap ? *bitmap : nothing).pixels().data());
     m_drawnPart = bitmap ? decoded.ink : Rect{};
     m_isOpaque = bitmap && decoded.isOpaque;
+    if (bitmap) m_inkedTiles = std::move(decoded.inkedTiles);
     if (!bitmap && pending->failed) pending->failed(decoded.error);
 }
 

@@ -4,6 +4,7 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
@@ -16,6 +17,7 @@ enum class PixelFormat { Rgba8888, Rgb565 };
 struct Decoded {
     std::optional<Bitmap> bitmap;
     Rect ink;
+    std::vector<Rect> inkedTiles;
     bool isOpaque = false;
     std::string error;
 };
@@ -47,6 +49,11 @@ public:
         return m_drawnPart;
     }
     bool isBlank() const { return drawnPart().isEmpty(); }
+    /// A picture's tiles that have ink near them (see Bitmap::inkedTiles); none for a canvas.
+    const std::vector<Rect>& inkedTiles() const {
+        settle();
+        return m_inkedTiles;
+    }
     /// A picture that covers what lies under it wherever it is drawn.
     bool isOpaque() const {
         settle();
@@ -94,6 +101,7 @@ private:
     bool m_samplesMipmaps = false;
     // A picture learns what it holds once its pixels arrive, which may be when it is first asked.
     mutable Rect m_drawnPart = Rect::of(size());
+    mutable std::vector<Rect> m_inkedTiles;
     mutable bool m_isOpaque = false;
     mutable std::unique_ptr<Pending> m_pending;
 };

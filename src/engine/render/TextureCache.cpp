@@ -40,6 +40,7 @@ std::future<Decoded> Decoders::decode(std::string file) {
         if (decoded.bitmap) {
             decoded.ink = decoded.bitmap->inkBox();
             decoded.isOpaque = decoded.bitmap->isOpaque();
+            decoded.inkedTiles = decoded.bitmap->inkedTiles();
         } else {
             decoded.error = SDL_GetError();
         }

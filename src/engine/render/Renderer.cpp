@@ -95,7 +95,9 @@ bool canBeCut(const Quad& quad) {
 /// The quad, which can be cut, cut down to the part `uv` of its texture; nothing if none of it is there.
 /// Pieces of one quad that meet share their corners exactly, so no pixel on the seam is drawn twice.
 std::optional<Quad> cutTo(const Quad& quad, const Rect& uv) {
-    const auto& [a, b, c, d] = quad;
+    const Vertex& a = quad[0];
+    const Vertex& b = quad[1];
+    const Vertex& d = quad[3];
     const auto [left, right] = fractionsOf(a.uv.x, b.uv.x, uv.x, uv.high().x);
     const auto [bottom, top] = fractionsOf(a.uv.y, d.uv.y, uv.y, uv.high().y);
     if (left >= right || bottom >= top) return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include <SDL_error.h>
 #include <SDL_image.h>
+#include <SDL_thread.h>
 
 #include <algorithm>
 
@@ -61,12 +62,14 @@ void Decoders::work() {
         {
             std::unique_lock queue(m_lock);
             m_wake.wait(queue, [this] { return m_stopping || !m_queue.empty(); });
-            if (m_stopping) return;
+            if (m_stopping) break;
             task = std::move(m_queue.front());
             m_queue.pop_front();
         }
         task();
     }
+    // The library keeps each thread's last error for it; a thread that it did not start must give it back.
+    SDL_TLSCleanup();
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {

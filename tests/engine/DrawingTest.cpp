@@ -64,45 +64,36 @@ TEST_F(Drawing, AnImageShowsTheRightWayUpOnScreenAndInTheWindow) {
     EXPECT_EQ(renderer.readPixels(copy).at(100, 105), kRed) << "a window's rows run upwards";
 }
 
-TEST_F(Drawing, BlendFactorsAreEachSpritesOwn) {
+/// A translucent red over a translucent blue, and an opaque red over an opaque blue, which needs no blending
+/// unless it is faded or blended otherwise.
+TEST_F(Drawing, BlendFactorsAndOpacityAreEachSpritesOwn) {
+    constexpr Color kHalfRed{255, 0, 0, 128};
+    constexpr Color kDuskyBlue{0, 0, 255, 200};
     const struct {
-        BlendFunc blend;
-        Color expected;
-    } cases[] = {
-        {{}, {128, 0, 100, 228}},
-        {kBlendAdd, {128, 0, 200, 255}},
-        {kBlendErase, {0, 0, 100, 100}},
-        {{BlendFactor::DstAlpha, BlendFactor::Zero}, {100, 0, 0, 100}},
-    };
-    for (const auto& [blend, expected] : cases) {
-        RenderTexture canvas({4, 4});
-        canvas.clear({0, 0, 255, 200});
-        const auto sprite = spriteOf(Bitmap(8, 8, {255, 0, 0, 128}));
-        sprite->setBlendFunc(blend);
-        canvas.render(*sprite);
-        EXPECT_THAT(canvas.readPixels().at(2, 2), Looks(expected));
-    }
-}
-
-TEST_F(Drawing, AnOpaquePictureCoversWhatIsUnderItUnlessItIsFadedOrBlendedOtherwise) {
-    const struct {
+        Color picture;
+        Color under;
         uint8_t opacity;
         BlendFunc blend;
         Color expected;
     } cases[] = {
-        {255, {}, {255, 0, 0, 255}},
-        {128, {}, {128, 0, 127, 255}},
-        {255, kBlendAdd, {255, 0, 255, 255}},
-        {255, kBlendErase, {0, 0, 0, 0}},
+        {kHalfRed, kDuskyBlue, 255, {}, {128, 0, 100, 228}},
+        {kHalfRed, kDuskyBlue, 255, kBlendAdd, {128, 0, 200, 255}},
+        {kHalfRed, kDuskyBlue, 255, kBlendErase, {0, 0, 100, 100}},
+        {kHalfRed, kDuskyBlue, 255, {BlendFactor::DstAlpha, BlendFactor::Zero}, {100, 0, 0, 100}},
+        {kRed, kBlue, 255, {}, {255, 0, 0, 255}},
+        {kRed, kBlue, 128, {}, {128, 0, 127, 255}},
+        {kRed, kBlue, 255, kBlendAdd, {255, 0, 255, 255}},
+        {kRed, kBlue, 255, kBlendErase, {0, 0, 0, 0}},
     };
-    for (const auto& [opacity, blend, expected] : cases) {
+    for (const auto& [picture, under, opacity, blend, expected] : cases) {
         RenderTexture canvas({4, 4});
-        canvas.clear(kBlue);
-        const auto sprite = spriteOf(Bitmap(8, 8, kRed));
+        canvas.clear(under);
+        const auto sprite = spriteOf(Bitmap(8, 8, picture));
         sprite->setOpacity(opacity);
         sprite->setBlendFunc(blend);
         canvas.render(*sprite);
-        EXPECT_THAT(canvas.readPixels().at(2, 2), Looks(expected)) << int(opacity);
+        EXPECT_THAT(canvas.readPixels().at(2, 2), Looks(expected))
+            << testing::PrintToString(picture) << " at " << int(opacity);
     }
 }
 

@@ -83,8 +83,10 @@ std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
         const auto failed = [&files = m_files, path](const std::string& why) {
             files.reportMissing(path, why);
         };
-        return m_textures[path] = std::make_shared<Texture>(
-                   size->first, size->second, m_decoders.decode(std::move(*file)), path, failed);
+        auto texture = std::make_shared<Texture>(size->first, size->second,
+                                                 m_decoders.decode(std::move(*file)), path, failed);
+        m_decoding.push_back(texture);
+        return m_textures[path] = std::move(texture);
     }
     const auto bitmap = Bitmap::decode(*file);
     if (!bitmap) {

@@ -135,10 +135,16 @@ void Renderer::drawIntoWindow(const Rect& viewport, Size view, const Drawing& dr
 
 void Renderer::run(const Pass& pass, const Drawing& drawing) {
     flush();
+    // A driver that meets a picture still being drawn finishes all its work before it reads it, which would
+    // cut the pass that shows it in two, and a frame's pass draws nearly every pixel. So a pass into another
+    // target first waits for the pictures, while it has nothing of its own to finish.
+    const bool changesTarget = pass.texture != m_pass.texture;
+    if (changesTarget && std::exchange(m_picturesInFlight, false)) glFinish();
     const Pass outer = std::exchange(m_pass, pass);
     drawing();
     flush();
     m_pass = outer;
+    m_picturesInFlight = m_picturesInFlight || (changesTarget && pass.texture);
 }
 
 void Renderer::clear(Color color) {
@@ -301,6 +307,7 @@ Bitmap Renderer::readPixels(Texture& texture) {
 void Renderer::finish() {
     flush();
     glFinish();
+    m_picturesInFlight = false;
 }
 
 unsigned Renderer::boundFramebuffer() const {

@@ -110,6 +110,8 @@ private:
     std::map<std::pair<int, int>, Texture> m_copiesOfTargets;
     Pass m_pass;
     Counts m_counts;
+    /// A picture has been drawn in a pass of its own that the device may not have finished.
+    bool m_picturesInFlight = false;
 
     std::vector<Quad> m_batch;
     std::shared_ptr<Texture> m_batchTexture;

@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_error.h>
 #include <SDL_image.h>
 #include <SDL_thread.h>
@@ -32,6 +33,10 @@ std::future<Decoded> Decoders::decode(std::string file) {
     if (m_workers.empty()) {
         // Each decoder would otherwise set the library up the first time, on whichever worker came first.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL learns what the processor can do when it is first asked, and two threads that ask at once can
+        // leave it wrong for good: then the mixer, finding no converter for the processor it believes in,
+        // can convert no sound. A worker asks as it copies pixels, so the answer is learned here first.
+        SDL_HasSSE2();
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
         for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
     }

@@ -23,12 +23,12 @@ Texture::Texture(int width, int height, PixelFormat format)
     allocate(nullptr);
 }
 
-Texture::Texture(int width, int height, std::future<Decoded> pixels, std::string path,
+Texture::Texture(int width, int height, std::shared_ptr<DecodingJob> job, std::string path,
                  std::function<void(const std::string&)> failed)
     : m_width(width),
       m_height(height),
       m_path(std::move(path)),
-      m_pending(std::make_unique<Pending>(Pending{std::move(pixels), std::move(failed)})) {
+      m_pending(std::make_unique<Pending>(Pending{job, job->result(), std::move(failed)})) {
     allocate(nullptr);
 }
 
@@ -42,12 +42,8 @@ bool Texture::takeDecoded() {
 void Texture::settle() const {
     if (!m_pending) return;
     const std::unique_ptr<Pending> pending = std::move(m_pending);
-    Decoded decoded;
-    try {
-        decoded = pending->pixels.get();
-    } catch (const std::future_error&) {
-        decoded.error = "its decoding was abandoned";
-    }
+    pending->job->run();
+    Decoded decoded = pending->pixels.get();
     const Bitmap* bitmap = decoded.bitmap ? &*decoded.bitmap : nullptr;
     if (bitmap && (bitmap->width() != m_width || bitmap->height() != m_height)) {
         bitmap = nullptr;

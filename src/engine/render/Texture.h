@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -22,15 +23,33 @@ struct Decoded {
     std::string error;
 };
 
+/// The decoding of one picture, which a worker or the first thread to want the picture carries out, whichever
+/// comes to it first.
+class DecodingJob {
+public:
+    explicit DecodingJob(std::function<Decoded()> decode) : m_task(std::move(decode)) {}
+
+    /// Decodes here, unless another thread has begun.
+    void run() {
+        if (!m_begun.exchange(true)) m_task();
+    }
+    std::future<Decoded> result() { return m_task.get_future(); }
+
+private:
+    std::atomic<bool> m_begun = false;
+    std::packaged_task<Decoded()> m_task;
+};
+
 /// A picture on the graphics device, top row first. Any texture can also be drawn into (Renderer::drawInto).
 class Texture {
 public:
     explicit Texture(const Bitmap& bitmap, std::string path = {});
     /// Its pixels are undefined until it is cleared.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba8888);
-    /// A picture whose pixels are still being decoded; they are waited for when it is first drawn or asked
-    /// what it holds. One that does not decode after all stays transparent, and `failed` hears why.
-    Texture(int width, int height, std::future<Decoded> pixels, std::string path,
+    /// A picture whose pixels are still being decoded; they are waited for, or decoded here if no worker has
+    /// begun, when it is first drawn or asked what it holds. One that does not decode after all stays
+    /// transparent, and `failed` hears why.
+    Texture(int width, int height, std::shared_ptr<DecodingJob> job, std::string path,
             std::function<void(const std::string&)> failed);
     ~Texture();
     Texture(const Texture&) = delete;
@@ -70,6 +89,7 @@ private:
     friend class Renderer;
 
     struct Pending {
+        std::shared_ptr<DecodingJob> job;
         std::future<Decoded> pixels;
         std::function<void(const std::string&)> failed;
     };

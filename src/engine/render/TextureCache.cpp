@@ -29,7 +29,7 @@ Decoders::~Decoders() {
     for (std::thread& worker : m_workers) worker.join();
 }
 
-std::future<Decoded> Decoders::decode(std::string file) {
+std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
     if (m_workers.empty()) {
         // Each decoder would otherwise set the library up the first time, on whichever worker came first.
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -40,7 +40,7 @@ std::future<Decoded> Decoders::decode(std::string file) {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
         for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
     }
-    std::packaged_task<Decoded()> task([file = std::move(file)] {
+    auto job = std::make_shared<DecodingJob>([file = std::move(file)] {
         Decoded decoded;
         decoded.bitmap = Bitmap::decode(file);
         if (decoded.bitmap) {
@@ -52,26 +52,25 @@ std::future<Decoded> Decoders::decode(std::string file) {
         }
         return decoded;
     });
-    std::future<Decoded> decoded = task.get_future();
     {
         const std::scoped_lock queue(m_lock);
-        m_queue.push_back(std::move(task));
+        m_queue.push_back(job);
     }
     m_wake.notify_one();
-    return decoded;
+    return job;
 }
 
 void Decoders::work() {
     for (;;) {
-        std::packaged_task<Decoded()> task;
+        std::shared_ptr<DecodingJob> job;
         {
             std::unique_lock queue(m_lock);
             m_wake.wait(queue, [this] { return m_stopping || !m_queue.empty(); });
             if (m_stopping) break;
-            task = std::move(m_queue.front());
+            job = std::move(m_queue.front());
             m_queue.pop_front();
         }
-        task();
+        job->run();
     }
     // The library keeps each thread's last error for it; a thread that it did not start must give it back.
     SDL_TLSCleanup();

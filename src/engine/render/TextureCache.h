@@ -27,7 +27,7 @@ struct SpriteFrame {
 };
 
 /// Workers that decode pictures side by side, while the screen that wants them is still being built. What
-/// is still queued when they go is abandoned.
+/// is still queued when they go is left to the pictures' first use.
 class Decoders {
 public:
     Decoders() = default;
@@ -35,14 +35,14 @@ public:
     Decoders(const Decoders&) = delete;
     Decoders& operator=(const Decoders&) = delete;
 
-    std::future<Decoded> decode(std::string file);
+    std::shared_ptr<DecodingJob> decode(std::string file);
 
 private:
     void work();
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<std::packaged_task<Decoded()>> m_queue;
+    std::deque<std::shared_ptr<DecodingJob>> m_queue;
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };

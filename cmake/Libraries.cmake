@@ -14,6 +14,7 @@ pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
 # The baker. The game links none of these.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fontconfig)
+pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Synth REQUIRED IMPORTED_TARGET fluidsynth sndfile)
 
 # Tests and benchmarks.

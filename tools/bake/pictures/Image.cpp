@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
+#include <png.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ranges>
 #include <stdexcept>
+#include <vector>
 
 namespace bake {
 namespace {
@@ -20,6 +24,31 @@ std::span<uint32_t> rowOf(cairo_surface_t* surface, int y) {
 
 guchar* rowOf(GdkPixbuf* pixbuf, int y) {
     return gdk_pixbuf_get_pixels(pixbuf) + y * gdk_pixbuf_get_rowstride(pixbuf);
+}
+
+/// Rows of straight RGB or RGBA, top first. Nothing here may need unwinding: libpng leaves by longjmp.
+bool writePng(const std::filesystem::path& file, Size size, int channels, const png_byte* pixels) {
+    FILE* out = std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (info && setjmp(png_jmpbuf(png)) == 0) {
+        png_init_io(png, out);
+        png_set_IHDR(png, info, png_uint_32(size.width), png_uint_32(size.height), 8,
+                     channels == 3 ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE,
+                     PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+        png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE | PNG_FILTER_SUB | PNG_FILTER_UP);
+        png_write_info(png, info);
+        for (int y = 0; y < size.height; ++y) {
+            png_write_row(png, pixels + size_t(y) * size.width * channels);
+        }
+        png_write_end(png, nullptr);
+        png_destroy_write_struct(&png, &info);
+        return std::fclose(out) == 0;
+    }
+    png_destroy_write_struct(&png, &info);
+    std::fclose(out);
+    return false;
 }
 
 }  // namespace
@@ -58,8 +87,29 @@ Image Image::load(const std::filesystem::path& file) {
 }
 
 void Image::save(const std::filesystem::path& file) const {
-    if (file.extension() == ".jpg") return saveJpeg(file);
-    if (cairo_surface_write_to_png(surface(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+    file.extension() == ".jpg" ? saveJpeg(file) : savePng(file);
+}
+
+// Of the filters that a PNG row may use, "average" and "Paeth" take the decoder the longest to undo; without
+// them the game's largest pictures decode in less than two thirds of the time, and the files stay as small.
+void Image::savePng(const std::filesystem::path& file) const {
+    const bool opaque = std::ranges::all_of(std::views::iota(0, m_size.height), [&](int y) {
+        return std::ranges::all_of(row(y), [](uint32_t pixel) { return pixel >> 24 == 255; });
+    });
+    const int channels = opaque ? 3 : 4;
+    std::vector<png_byte> pixels(size_t(m_size.width) * m_size.height * channels);
+    png_byte* to = pixels.data();
+    for (int y = 0; y < m_size.height; ++y) {
+        for (const uint32_t pixel : row(y)) {
+            const uint32_t alpha = pixel >> 24;
+            for (const int shift : {16, 8, 0}) {
+                const uint32_t channel = pixel >> shift & 255;
+                *to++ = png_byte(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+            }
+            if (!opaque) *to++ = png_byte(alpha);
+        }
+    }
+    if (!writePng(file, m_size, channels, pixels.data())) {
         throw std::runtime_error(fmt::format("{} cannot be written", file.string()));
     }
 }

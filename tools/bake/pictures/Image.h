@@ -45,6 +45,7 @@ public:
 
 private:
     void saveJpeg(const std::filesystem::path& file) const;
+    void savePng(const std::filesystem::path& file) const;
 
     Size m_size;
     std::unique_ptr<cairo_surface_t, ReleaseWith<cairo_surface_destroy>> m_surface;

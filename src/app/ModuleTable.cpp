@@ -5,6 +5,7 @@
 #include "base/GameApplication.h"
 #include "base/Modules.h"
 #include "base/config/Event.h"
+#include "base/config/GameConfig.h"
 #include "base/loading/LoadingLayerUI.h"
 #include "base/loading/LoadingTable.h"
 #include "catalogue/MakeupBench.h"
@@ -163,7 +164,7 @@ void defineExtraModules() {
     modules().define("extern/StoryScene");
     modules().define("game/LayerSidebarSec");
     modules().define("lib/loadings/QEX/scene_loading", [] {
-        Director::get().random().seed(static_cast<uint32_t>(std::time(nullptr)));
+        Director::get().random().seed(base::GameConfig::seedOr(static_cast<uint32_t>(std::time(nullptr))));
         G::scene_loading() = extras::loading::animatedLoading();
     });
     modules().define("lib/loadings/QEX/scene_loading1",

@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "catalogue/Catalogue.h"
 #include "support/Child.h"
 
@@ -80,6 +83,18 @@ TEST(GridSelection, EachCameoShowsItsGirlAndTheMapButtonLeaves) {
         EXPECT_TRUE(isOnScreen(game.root().getChildByTag(3 * girl - 1)->getWorldBox())) << girl;
     game.press(game.root().getChildByTag(13), 0.1);
     game.waitFor(scene_map);
+}
+
+// The screen seeds its snow from the clock, as a start does, and a run that was given a seed keeps it.
+TEST(GridSelection, TwoRunsWithOneSeedSnowAlikeASecondApart) {
+    const auto snowfall = [] {
+        Child game({.device = Device::IPad, .scene = "game/scene_selection2", .seed = 5}, "scene_selection");
+        game.wait(1);
+        return game.player.shot();
+    };
+    const engine::Bitmap first = snowfall();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    EXPECT_TRUE(std::ranges::equal(first.pixels(), snowfall().pixels()));
 }
 
 struct Carousel : OnEachDevice {

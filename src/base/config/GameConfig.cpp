@@ -58,9 +58,13 @@ std::string GameConfig::loadEnterModule(const std::string& chosen) {
 
 void GameConfig::configDebug() {
     G::soundMute(false);
-    Director::get().random().seed(host::Host::get().options().seed.value_or(seedFrom(std::time(nullptr))));
+    Director::get().random().seed(seedOr(seedFrom(std::time(nullptr))));
     DebugNoLoadingAdvertisement = G::isDesktopPreview();
     DebugNoStory = true;
+}
+
+uint32_t GameConfig::seedOr(uint32_t fromTime) {
+    return host::Host::get().options().seed.value_or(fromTime);
 }
 
 uint32_t GameConfig::seedFrom(std::time_t time) {

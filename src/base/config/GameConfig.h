@@ -16,6 +16,9 @@ public:
     void configDebug();
     /// The last six digits of the time, backwards, so that two starts a second apart are far apart.
     static uint32_t seedFrom(std::time_t time);
+    /// The run's own seed if it was given one, so that a scripted run plays alike every time; else
+    /// `fromTime`.
+    static uint32_t seedOr(uint32_t fromTime);
 
     /// Picks the loading art.
     std::string studio() const { return "KVO"; }

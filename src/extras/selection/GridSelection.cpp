@@ -1,3 +1,4 @@
+#include "base/config/GameConfig.h"
 #include "engine/particles/ParticleSystem.h"
 #include "extras/selection/OlderSelection.h"
 #include "extras/selection/SceneTables.h"
@@ -65,7 +66,7 @@ public:
     }
 
     void onEnter() override {
-        Director::get().random().seed(static_cast<uint32_t>(std::time(nullptr)));
+        Director::get().random().seed(base::GameConfig::seedOr(static_cast<uint32_t>(std::time(nullptr))));
         audio().stopMusic();
         audio().playMusic(sounds().Music.hms);
         audio().playEffect(kEntrySound);

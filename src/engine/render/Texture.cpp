@@ -23,7 +23,7 @@ Texture::Texture(int width, int height, PixelFormat format)
     allocate(nullptr);
 }
 
-Texture::Texture(int width, int height, std::shared_ptr<DecodingJob> job, std::string path,
+Texture::Texture(int width, int height, const std::shared_ptr<DecodingJob>& job, std::string path,
                  std::function<void(const std::string&)> failed)
     : m_width(width),
       m_height(height),

@@ -49,7 +49,7 @@ public:
     /// A picture whose pixels are still being decoded; they are waited for, or decoded here if no worker has
     /// begun, when it is first drawn or asked what it holds. One that does not decode after all stays
     /// transparent, and `failed` hears why.
-    Texture(int width, int height, std::shared_ptr<DecodingJob> job, std::string path,
+    Texture(int width, int height, const std::shared_ptr<DecodingJob>& job, std::string path,
             std::function<void(const std::string&)> failed);
     ~Texture();
     Texture(const Texture&) = delete;

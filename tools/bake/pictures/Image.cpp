@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ranges>
 #include <stdexcept>
 #include <vector>
 
@@ -93,9 +92,10 @@ void Image::save(const std::filesystem::path& file) const {
 // Of the filters that a PNG row may use, "average" and "Paeth" take the decoder the longest to undo; without
 // them the game's largest pictures decode in less than two thirds of the time, and the files stay as small.
 void Image::savePng(const std::filesystem::path& file) const {
-    const bool opaque = std::ranges::all_of(std::views::iota(0, m_size.height), [&](int y) {
-        return std::ranges::all_of(row(y), [](uint32_t pixel) { return pixel >> 24 == 255; });
-    });
+    bool opaque = true;
+    for (int y = 0; y < m_size.height && opaque; ++y) {
+        opaque = std::ranges::all_of(row(y), [](uint32_t pixel) { return pixel >> 24 == 255; });
+    }
     const int channels = opaque ? 3 : 4;
     std::vector<png_byte> pixels(size_t(m_size.width) * m_size.height * channels);
     png_byte* to = pixels.data();

@@ -40,9 +40,11 @@ std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
         const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
         for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
     }
-    auto job = std::make_shared<DecodingJob>([file = std::move(file)] {
+    // The job outlives its run while the picture waits to be taken in, so the file goes as it is decoded.
+    auto job = std::make_shared<DecodingJob>([file = std::move(file)]() mutable {
+        const std::string bytes = std::move(file);
         Decoded decoded;
-        decoded.bitmap = Bitmap::decode(file);
+        decoded.bitmap = Bitmap::decode(bytes);
         if (decoded.bitmap) {
             decoded.ink = decoded.bitmap->inkBox();
             decoded.isOpaque = decoded.bitmap->isOpaque();

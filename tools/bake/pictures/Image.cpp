@@ -104,7 +104,7 @@ void Image::savePng(const std::filesystem::path& file) const {
             const uint32_t alpha = pixel >> 24;
             for (const int shift : {16, 8, 0}) {
                 const uint32_t channel = pixel >> shift & 255;
-                *to++ = png_byte(alpha == 0 ? 0 : (channel * 255 + alpha / 2) / alpha);
+                *to++ = png_byte(alpha == 0 ? 0 : std::min((channel * 255 + alpha / 2) / alpha, 255U));
             }
             if (!opaque) *to++ = png_byte(alpha);
         }

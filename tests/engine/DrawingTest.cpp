@@ -217,18 +217,22 @@ TEST_F(Drawing, APictureOrCanvasInkedHereAndThereLooksTheSameHoweverItIsPlaced) 
             shown->setRotation(degrees);
             shots.push_back(player.shot());
         }
+        // The software driver's fast path interpolates texture positions a little more coarsely.
         for (const size_t cut : {1, 2}) {
-            EXPECT_LE(largestDifference(shots[cut], shots[0]), 2)
+            EXPECT_LE(largestDifference(shots[cut], shots[0]), 3)
                 << scale << (cut == 1 ? " picture" : " canvas") << " (rounding of the corners only)";
         }
     }
 }
 
-TEST_F(Drawing, WhatLiesOffTheScreenCostsNoDrawCall) {
+TEST_F(Drawing, WhatLiesOffTheScreenOrIsWhollyTransparentCostsNoDrawCall) {
     const auto image = saved("flag.png", flag());
     add(Sprite::create(image))->setPosition({-30, 480});
     add(Sprite::create(saved("other.png", painted(8, 8, [](int, int) { return kGreen; }))))
         ->setPosition({320, 2000});
+    const auto concealed = add(Sprite::create(image));
+    concealed->setPosition({320, 480});
+    concealed->setOpacity(0);
     Renderer& renderer = director.renderer();
     const size_t before = renderer.counts().drawCalls;
     player.draw();
@@ -236,6 +240,8 @@ TEST_F(Drawing, WhatLiesOffTheScreenCostsNoDrawCall) {
 
     scene().getChildren().front()->setPosition({-5, 480});
     EXPECT_EQ(seen(2, 485), kRed) << "a sprite half on the screen";
+    concealed->setOpacity(1);
+    EXPECT_NE(seen(320, 480), kBlack) << "a sprite all but transparent";
 }
 
 TEST_F(Drawing, ARenderTextureSavesAsPngWithAlphaAndAsJpeg) {

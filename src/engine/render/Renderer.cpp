@@ -9,12 +9,20 @@
 #include <string_view>
 #include <utility>
 
+#include "engine/render/Driver.h"
+
 namespace engine {
 namespace {
 
 constexpr BlendFunc kReplace{BlendFactor::One, BlendFactor::Zero};
 
-constexpr const char* kPlainShader = "void main() { result = texture(picture[0], uv) * tint; }";
+constexpr const char* kPlainShader = "void main() { result = texture(picture[0], uv); }";
+/// The software driver draws a shader as plain as the one above on a fast path of its own, which gets tints
+/// wrong between textures kept blue first. One that may discard stays off it.
+constexpr const char* kTintedShader = R"(void main() {
+    result = texture(picture[0], uv) * tint;
+    if (result.a < 0.0) discard;
+})";
 constexpr const char* kThresholdShader = R"(void main() {
     result = texture(picture[0], uv) * tint;
     if (result.a <= threshold) discard;
@@ -81,6 +89,13 @@ std::pair<float, float> fractionsOf(float from, float to, float low, float high)
     return {std::max(std::min(a, b), 0.0F), std::min(std::max(a, b), 1.0F)};
 }
 
+/// Whether the tint changes any colour by as much as a level.
+bool isTinted(const Quad& quad) {
+    return std::ranges::any_of(quad, [](const Vertex& corner) {
+        return glm::any(glm::lessThan(corner.tint, Tint(1 - 0.25F / 255)));
+    });
+}
+
 /// Whether the quad can be cut down to a part of its texture: a parallelogram of one tint that shows an
 /// upright box of the texture, as sprites are drawn.
 bool canBeCut(const Quad& quad) {
@@ -108,21 +123,14 @@ std::optional<Quad> cutTo(const Quad& quad, const Rect& uv) {
     return Quad{corner(left, bottom), corner(right, bottom), corner(right, top), corner(left, top)};
 }
 
-bool driverOffers(std::string_view extension) {
-    GLint count = 0;
-    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
-    for (GLint i = 0; i < count; ++i) {
-        if (reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)) == extension) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 Renderer::Renderer()
     : m_white(std::make_shared<Texture>(Bitmap(1, 1, kWhite))),
-      m_underneath(driverOffers("GL_EXT_shader_framebuffer_fetch") ? Underneath::Fetched
-                                                                   : Underneath::Copied) {}
+      // The software driver crashes as it hands a shader a pixel kept blue first.
+      m_underneath(driver::offers("GL_EXT_shader_framebuffer_fetch") && !driver::keepsBlueFirst()
+                       ? Underneath::Fetched
+                       : Underneath::Copied) {}
 
 void Renderer::drawInto(Texture& texture, Size view, const Drawing& drawing) {
     run({.texture = &texture, .viewport = Rect::of(texture.size()), .view = view}, drawing);
@@ -172,7 +180,10 @@ void Renderer::draw(const std::shared_ptr<Texture>& texture, const Quad& quad, B
     if (blend == BlendFunc{} && covers && texture->isOpaque()) blend = kReplace;
     // Even a transparent picture marks a stencil.
     if (!keepsTargetUnder(blend) || m_pass.marking != Marking::None) return add(texture, quad, blend);
-    if (texture->isBlank()) return;
+    // Colours carry their alpha, so a wholly transparent tint draws nothing, as a concealed button.
+    const bool isConcealed =
+        std::ranges::all_of(quad, [](const Vertex& corner) { return corner.tint == Tint(0); });
+    if (texture->isBlank() || isConcealed) return;
     if (!canBeCut(quad)) return add(texture, quad, blend);
 
     const Size size = texture->size();
@@ -201,6 +212,7 @@ void Renderer::add(const std::shared_ptr<Texture>& texture, const Quad& quad, Bl
         m_batchBlend = blend;
     }
     m_batchNeedsMipmaps = m_batchNeedsMipmaps || needsMipmaps(*texture, quad);
+    m_batchIsTinted = m_batchIsTinted || isTinted(quad);
     m_batch.push_back(quad);
 }
 
@@ -334,11 +346,15 @@ void Renderer::flush() {
     enable(GL_BLEND, m_batchBlend != kReplace);
     glBlendFunc(m_batchBlend.source == BlendFactor::SrcAlpha ? GL_ONE : toGl(m_batchBlend.source),
                 toGl(m_batchBlend.destination));
-    submit(m_pass.alphaThreshold ? kThresholdShader : kPlainShader, m_batch);
+    submit(m_pass.alphaThreshold ? kThresholdShader
+           : m_batchIsTinted     ? kTintedShader
+                                 : kPlainShader,
+           m_batch);
 
     m_batch.clear();
     m_batchTexture.reset();
     m_batchNeedsMipmaps = false;
+    m_batchIsTinted = false;
 }
 
 void Renderer::submit(const char* fragmentSource, std::span<const Quad> quads, Underneath underneath) {

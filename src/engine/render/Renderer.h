@@ -117,6 +117,7 @@ private:
     std::shared_ptr<Texture> m_batchTexture;
     BlendFunc m_batchBlend;
     bool m_batchNeedsMipmaps = false;
+    bool m_batchIsTinted = false;
 };
 
 }  // namespace engine

@@ -1,12 +1,33 @@
 #include "engine/render/Texture.h"
 
 #include <GLES3/gl3.h>
+// The extensions after the core, which they build on.
+#include <GLES2/gl2ext.h>
 
 #include <algorithm>
 #include <chrono>
 #include <utility>
 
+#include "engine/render/Driver.h"
+
 namespace engine {
+namespace {
+
+GLenum colourOrder() {
+    return driver::keepsBlueFirst() ? GL_BGRA_EXT : GL_RGBA;
+}
+
+/// The pixels in the order that the device keeps them, swapped into `swapped` if need be.
+const Color* inDeviceOrder(const Color* pixels, size_t count, std::vector<Color>& swapped) {
+    if (!pixels || !driver::keepsBlueFirst()) return pixels;
+    swapped.resize(count);
+    std::transform(pixels, pixels + count, swapped.begin(), [](Color pixel) {
+        return Color{pixel.b, pixel.g, pixel.r, pixel.a};
+    });
+    return swapped.data();
+}
+
+}  // namespace
 
 Texture::Texture(const Bitmap& bitmap, std::string path)
     : m_width(bitmap.width()),
@@ -50,9 +71,13 @@ void Texture::settle() const {
         decoded.error = "its pixels differ in size from its header";
     }
     const Bitmap nothing = bitmap ? Bitmap(1, 1) : Bitmap(m_width, m_height);
+    const Bitmap& pixels = bitmap ? *bitmap : nothing;
+    std::vector<Color> swapped;
     glBindTexture(GL_TEXTURE_2D, m_name);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, m_width, m_height, GL_RGBA, GL_UNSIGNED_BYTE,
-                    (bitmap ? *bitmap : nothing).pixels().data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, pixels.width(), pixels.height(), colourOrder(), GL_UNSIGNED_BYTE,
+                    bitmap && decoded.isInDeviceOrder
+                        ? pixels.pixels().data()
+                        : inDeviceOrder(pixels.pixels().data(), pixels.pixels().size(), swapped));
     m_drawnPart = bitmap ? decoded.ink : Rect{};
     m_isOpaque = bitmap && decoded.isOpaque;
     if (bitmap) m_inkedTiles = std::move(decoded.inkedTiles);
@@ -66,14 +91,18 @@ Texture::~Texture() {
     s_liveBytes -= bytes();
 }
 
-void Texture::allocate(const void* pixels) {
+void Texture::allocate(const Color* pixels) {
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
     if (m_format == PixelFormat::Rgb565) {
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, m_width, m_height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     pixels);
+                     nullptr);
     } else {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, m_width, m_height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+        std::vector<Color> swapped;
+        const GLenum order = colourOrder();
+        glTexImage2D(GL_TEXTURE_2D, 0, order == GL_RGBA ? GL_RGBA8 : order, m_width, m_height, 0, order,
+                     GL_UNSIGNED_BYTE,
+                     inDeviceOrder(pixels, static_cast<size_t>(m_width) * m_height, swapped));
     }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -17,6 +17,8 @@ enum class PixelFormat { Rgba8888, Rgb565 };
 /// A picture decoded away from the graphics device: its pixels and their ink box, or why there are none.
 struct Decoded {
     std::optional<Bitmap> bitmap;
+    /// Its pixels are already in the order that the device keeps them (see driver::keepsBlueFirst).
+    bool isInDeviceOrder = false;
     Rect ink;
     std::vector<Rect> inkedTiles;
     bool isOpaque = false;
@@ -94,7 +96,7 @@ private:
         std::function<void(const std::string&)> failed;
     };
 
-    void allocate(const void* pixels);
+    void allocate(const Color* pixels);
     size_t bytes() const;
     /// Takes in the decoded pixels, if they are still to come.
     void settle() const;

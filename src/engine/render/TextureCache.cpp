@@ -6,9 +6,12 @@
 #include <SDL_thread.h>
 
 #include <algorithm>
+#include <span>
+#include <utility>
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
+#include "engine/render/Driver.h"
 
 namespace engine {
 namespace {
@@ -41,19 +44,27 @@ std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
         for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
     }
     // The job outlives its run while the picture waits to be taken in, so the file goes as it is decoded.
-    auto job = std::make_shared<DecodingJob>([file = std::move(file)]() mutable {
-        const std::string bytes = std::move(file);
-        Decoded decoded;
-        decoded.bitmap = Bitmap::decode(bytes);
-        if (decoded.bitmap) {
-            decoded.ink = decoded.bitmap->inkBox();
-            decoded.isOpaque = decoded.bitmap->isOpaque();
-            decoded.inkedTiles = decoded.bitmap->inkedTiles();
-        } else {
-            decoded.error = SDL_GetError();
-        }
-        return decoded;
-    });
+    // The device's order is learned here, where the graphics context is current, and the worker swaps the
+    // colours into it once it knows the picture.
+    auto job = std::make_shared<DecodingJob>(
+        [file = std::move(file), blueFirst = driver::keepsBlueFirst()]() mutable {
+            const std::string bytes = std::move(file);
+            Decoded decoded;
+            decoded.bitmap = Bitmap::decode(bytes);
+            if (decoded.bitmap) {
+                decoded.ink = decoded.bitmap->inkBox();
+                decoded.isOpaque = decoded.bitmap->isOpaque();
+                decoded.inkedTiles = decoded.bitmap->inkedTiles();
+                if (blueFirst) {
+                    for (Color& pixel : std::span(decoded.bitmap->data(), decoded.bitmap->pixels().size()))
+                        std::swap(pixel.r, pixel.b);
+                }
+                decoded.isInDeviceOrder = true;
+            } else {
+                decoded.error = SDL_GetError();
+            }
+            return decoded;
+        });
     {
         const std::scoped_lock queue(m_lock);
         m_queue.push_back(job);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+/// What the graphics driver offers. Each needs a current context.
+namespace engine::driver {
+
+bool offers(std::string_view extension);
+
+/// Whether colour textures keep each pixel's bytes blue first, which the driver offers and can draw into. The
+/// software driver draws untinted pictures several times faster between textures of that order. Decided once,
+/// by the first texture.
+bool keepsBlueFirst();
+
+}  // namespace engine::driver

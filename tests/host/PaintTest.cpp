@@ -1,3 +1,4 @@
+#include "engine/render/Driver.h"
 #include "host/Utils.h"
 #include "host/paint/CountCenter.h"
 #include "host/paint/EnhancedRenderTexture.h"
@@ -9,15 +10,23 @@ using namespace engine;
 using namespace host;
 using namespace support;
 
+/// Before the stage makes a texture: a driver hands a shader only pixels that are kept red first.
+struct FirstTextures {
+    explicit FirstTextures(Underneath underneath) {
+        if (underneath == Underneath::Fetched) driver::keepRedFirst();
+    }
+};
+
 /// A 200-point canvas whose space is the world's, and the game's own small dot; on a device whose driver
 /// hands a shader the pixels it paints over, and on one where the brush reads a copy of them.
-struct Painting : OnStage, testing::WithParamInterface<Underneath> {
-    Painting() {
+struct Painting : testing::WithParamInterface<Underneath>, FirstTextures, OnStage {
+    Painting() : FirstTextures(GetParam()) {
         canvas->setPosition({100, 100});
         if (GetParam() == Underneath::Copied) director.renderer().copyUnderneath();
     }
     void SetUp() override {
-        if (director.renderer().underneath() != GetParam()) GTEST_SKIP() << "this driver cannot fetch";
+        if (director.renderer().underneath() != GetParam())
+            GTEST_SKIP() << "this driver cannot fetch, or this process made its first textures earlier";
     }
 
     void stamp(ScribbleBrushType type, double opacity, Sprite& source, Vec2 point, bool blending = false) {

@@ -5,6 +5,11 @@
 #include <GLES2/gl2ext.h>
 
 namespace engine::driver {
+namespace {
+
+bool s_isRedFirstAskedFor = false;
+
+}  // namespace
 
 bool offers(std::string_view extension) {
     GLint count = 0;
@@ -18,7 +23,7 @@ bool offers(std::string_view extension) {
 bool keepsBlueFirst() {
     // The extension promises such textures to sample from; drawing into them is the driver's own affair.
     static const bool kept = [] {
-        if (!offers("GL_EXT_texture_format_BGRA8888")) return false;
+        if (s_isRedFirstAskedFor || !offers("GL_EXT_texture_format_BGRA8888")) return false;
         GLuint texture = 0;
         GLuint framebuffer = 0;
         GLint boundTexture = 0;
@@ -39,6 +44,10 @@ bool keepsBlueFirst() {
         return drawable;
     }();
     return kept;
+}
+
+void keepRedFirst() {
+    s_isRedFirstAskedFor = true;
 }
 
 }  // namespace engine::driver

@@ -11,5 +11,8 @@ bool offers(std::string_view extension);
 /// software driver draws untinted pictures several times faster between textures of that order. Decided once,
 /// by the first texture.
 bool keepsBlueFirst();
+/// Keeps colour textures red first all the same, as on drivers that take no other order. Only before the
+/// first texture.
+void keepRedFirst();
 
 }  // namespace engine::driver

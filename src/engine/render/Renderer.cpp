@@ -236,7 +236,12 @@ void Renderer::shadeOver(const char* fragmentSource, std::initializer_list<Textu
 
 Texture& Renderer::copyOfTarget() {
     const glm::ivec2 size = glm::round(m_pass.viewport.size().extent());
-    return m_copiesOfTargets.try_emplace({size.x, size.y}, size.x, size.y).first->second;
+    if (!m_copyOfTarget || m_copyOfTarget->width() < size.x || m_copyOfTarget->height() < size.y) {
+        const int width = std::max(size.x, m_copyOfTarget ? m_copyOfTarget->width() : 0);
+        const int height = std::max(size.y, m_copyOfTarget ? m_copyOfTarget->height() : 0);
+        m_copyOfTarget = std::make_unique<Texture>(width, height);
+    }
+    return *m_copyOfTarget;
 }
 
 void Renderer::shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad,

@@ -87,7 +87,8 @@ private:
 
     void shade(const char* fragmentSource, std::initializer_list<Texture*> pictures, const Quad& quad,
                Underneath underneath);
-    /// A texture as large as the target, for copies of what lies under a shader.
+    /// A texture at least as large as the target, for copies of what lies under a shader. Each copy goes to
+    /// the same place as in the target, so one texture as large as the largest target serves them all.
     Texture& copyOfTarget();
     void run(const Pass& pass, const Drawing& drawing);
     void mark(Marking marking, int depth, std::optional<float> alphaThreshold, const Drawing& shape);
@@ -107,7 +108,7 @@ private:
     std::map<std::pair<const char*, Underneath>, Program> m_programs;
     std::shared_ptr<Texture> m_white;
     Underneath m_underneath;
-    std::map<std::pair<int, int>, Texture> m_copiesOfTargets;
+    std::unique_ptr<Texture> m_copyOfTarget;
     Pass m_pass;
     Counts m_counts;
     /// A picture has been drawn in a pass of its own that the device may not have finished.

@@ -89,10 +89,10 @@ std::pair<float, float> fractionsOf(float from, float to, float low, float high)
     return {std::max(std::min(a, b), 0.0F), std::min(std::max(a, b), 1.0F)};
 }
 
-/// Whether the tint changes any colour by as much as a level.
+/// Whether the tint changes any colour by as much as a quarter of a level, darker or brighter.
 bool isTinted(const Quad& quad) {
     return std::ranges::any_of(quad, [](const Vertex& corner) {
-        return glm::any(glm::lessThan(corner.tint, Tint(1 - 0.25F / 255)));
+        return glm::any(glm::greaterThan(glm::abs(corner.tint - 1.0F), Tint(0.25F / 255)));
     });
 }
 

@@ -164,7 +164,7 @@ void defineExtraModules() {
     modules().define("extern/StoryScene");
     modules().define("game/LayerSidebarSec");
     modules().define("lib/loadings/QEX/scene_loading", [] {
-        Director::get().random().seed(base::GameConfig::seedOr(static_cast<uint32_t>(std::time(nullptr))));
+        base::GameConfig::seedFromClock();
         G::scene_loading() = extras::loading::animatedLoading();
     });
     modules().define("lib/loadings/QEX/scene_loading1",

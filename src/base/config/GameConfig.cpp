@@ -67,6 +67,10 @@ uint32_t GameConfig::seedOr(uint32_t fromTime) {
     return host::Host::get().options().seed.value_or(fromTime);
 }
 
+void GameConfig::seedFromClock() {
+    Director::get().random().seed(seedOr(static_cast<uint32_t>(std::time(nullptr))));
+}
+
 uint32_t GameConfig::seedFrom(std::time_t time) {
     std::string digits = std::to_string(time);
     std::ranges::reverse(digits);

@@ -19,6 +19,8 @@ public:
     /// The run's own seed if it was given one, so that a scripted run plays alike every time; else
     /// `fromTime`.
     static uint32_t seedOr(uint32_t fromTime);
+    /// Seeds the random numbers with the time itself, unless the run has its own seed.
+    static void seedFromClock();
 
     /// Picks the loading art.
     std::string studio() const { return "KVO"; }

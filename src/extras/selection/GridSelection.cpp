@@ -66,7 +66,7 @@ public:
     }
 
     void onEnter() override {
-        Director::get().random().seed(base::GameConfig::seedOr(static_cast<uint32_t>(std::time(nullptr))));
+        base::GameConfig::seedFromClock();
         audio().stopMusic();
         audio().playMusic(sounds().Music.hms);
         audio().playEffect(kEntrySound);

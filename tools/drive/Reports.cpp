@@ -65,6 +65,10 @@ Json treeOf(const Node& node) {
         sprite && !sprite->getTexture()->path().empty()) {
         tree["image"] = sprite->getTexture()->path();
     }
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+        const Rect ink = boundsOf(node.nodeToWorld(), sprite->getInkBox());
+        tree["ink"] = {rounded(ink.x), rounded(ink.y), rounded(ink.width), rounded(ink.height)};
+    }
     if (const auto* label = dynamic_cast<const Label*>(&node)) tree["text"] = label->getString();
 
     Json children = Json::array();

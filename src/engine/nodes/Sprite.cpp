@@ -25,6 +25,16 @@ void Sprite::setSpriteFrame(SpriteFrame frame) {
     setContentSize(m_frame.rect.size());
 }
 
+Rect Sprite::getInkBox() const {
+    const Rect& frame = m_frame.rect;
+    const Rect ink = intersection(m_frame.texture->drawnPart(), frame);
+    if (ink.isEmpty() || frame.isEmpty()) return {};
+    // The frame counts rows from the top; the node's space goes up.
+    const Vec2 scale = getContentSize().extent() / frame.size().extent();
+    const Vec2 low{ink.x - frame.x, frame.high().y - ink.high().y};
+    return {low.x * scale.x, low.y * scale.y, ink.width * scale.x, ink.height * scale.y};
+}
+
 void Sprite::draw(Renderer& renderer, const DrawState& state) {
     drawPart(renderer, state, {0, 0, 1, 1});
 }

@@ -19,6 +19,9 @@ public:
     /// Also takes the frame's size.
     void setSpriteFrame(SpriteFrame frame);
     const std::shared_ptr<Texture>& getTexture() const { return m_frame.texture; }
+    /// The part of its content that may show other than transparent pixels, in its own space; empty when the
+    /// frame shows no ink at all.
+    Rect getInkBox() const;
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
 
 protected:

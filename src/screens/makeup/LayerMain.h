@@ -93,7 +93,7 @@ private:
     /// Opens the sidebar. True when it listed another tool's choices until now.
     bool openSidebarFor(const ToolLayer& holder);
     void closeSidebarOnTouch(ToolLayer& touched);
-    /// What the layer is painted with from now on, keeping what is drawn.
+    /// What the layer is painted with from now on. What is drawn stays, unless `needReset`.
     void setPaint(int layerTag, config_tools::ScratchMode mode, const std::string& image,
                   bool needReset = false);
 

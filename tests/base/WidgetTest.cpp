@@ -172,6 +172,12 @@ TEST_F(Tool, GrowsAndTurnsInTheHandAndItsChainsKnowWhereTheTipIs) {
     EXPECT_EQ(tool->getRotation(), 0);
 }
 
+TEST_F(Tool, CannotBeMadeFromAPictureThatDoesNotLoad) {
+    EXPECT_EQ(errorOf([] { ToolLayer::create("images/no-such-tool.png"); }),
+              "a tool needs a picture that loads");
+    EXPECT_EQ(errorOf([] { ToolLayer::create(SpriteSource{}); }), "a tool needs a picture that loads");
+}
+
 using Scratch = InGame;
 
 TEST_F(Scratch, AFingerRubsThePictureAwayOrPaintsItIn) {

@@ -170,21 +170,50 @@ TEST_P(Dress, InTheShowFiguresAreGrabbedByTheirPixelsTurnedAndDragged) {
               showing(root(), buttons.manadd.image)->getWorldBox());
 }
 
-TEST(DressWithAMissingPicture, SkipsThatCategory) {
-    Playing game({.device = Device::IPad});
-    // A damaged file in the way of the real one.
-    game.folder.write("spoilt/" + images().dress.dress_up_layer.shoe[2].image, "not a picture");
-    game.director.files() = engine::FileUtils(PARLOUR_HOME, game.folder / "data");
-    game.director.files().addSearchPath(game.folder / "spoilt");
-    game.director.files().addSearchPath("assets/iPhone");
+/// Her dress-up, with one picture damaged: a file in the way of the real one.
+struct DressWithAMissingPicture : InGame {
+    explicit DressWithAMissingPicture() : InGame({.device = Device::IPad}) {}
 
-    game_app().switchWithScene(scene_dress);
-    EXPECT_THAT(logOf([&] { game.wait(3); }), HasSubstr("the figure goes without its shoe"));
-    game.tap(find<DressStrip>(game.root())->container->getChildByTag(3));
-    game.wait(1);
-    game.tap(find<Sidebar>(game.root())->container->getChildByTag(1));
+    void openWithout(const std::string& image) {
+        folder.write("spoilt/" + image, "not a picture");
+        director.files() = engine::FileUtils(PARLOUR_HOME, folder / "data");
+        director.files().addSearchPath(folder / "spoilt");
+        director.files().addSearchPath("assets/iPhone");
+        game_app().switchWithScene(scene_dress);
+    }
+    void pick(int row, int item) {
+        tap(find<DressStrip>(root())->container->getChildByTag(row));
+        wait(1);
+        const auto sidebar = find<Sidebar>(root());
+        const auto choice = sidebar->container->getChildByTag(item);
+        scrollToShow(*sidebar, *choice, [this](Vec2 from, Vec2 to) {
+            drag(0.1, {from, to});
+            wait(0.25);
+        });
+        tap(choice);
+        wait(0.5);
+    }
+
+    const DressImages::Clothes& hers = images().dress.dress_up_layer;
+    keyTable& shoes = getGameDatasInstance().getModelData1()->at("shoe");
+};
+
+TEST_F(DressWithAMissingPicture, SkipsThatCategory) {
+    openWithout(hers.shoe[2].image);
+    EXPECT_THAT(logOf([&] { wait(3); }), HasSubstr("the figure goes without its shoe"));
+    pick(3, 1);
     getGameContextInstance().m_layerMain.lock()->reset();
-    EXPECT_FALSE(find<SpriteLayer>(game.root(), Tag::Shoe));
+    EXPECT_FALSE(find<SpriteLayer>(root(), Tag::Shoe));
+}
+
+TEST_F(DressWithAMissingPicture, TakesNothingOffWhenHerDefaultItemWillNotLoad) {
+    shoes.setup(4);
+    openWithout(hers.shoe[shoes.indexDefault].image);
+    wait(3);
+    ASSERT_TRUE(showing(root(), hers.shoe[4].image));
+    pick(3, Tag::SidebarResetButton);
+    EXPECT_FALSE(showing(root(), hers.shoe[4].image) || showing(root(), hers.shoe[*shoes.resetID].image));
+    EXPECT_TRUE(shoes.index == 4 && shoes.show) << "the outfit is as it was";
 }
 
 }  // namespace

@@ -109,6 +109,24 @@ TEST_P(Makeup, PicksChangeTheOutfitAndEveryThirdIsPraised) {
     EXPECT_FALSE(sees(lists.earring[3].image) || outfit().at("earring").show);
 }
 
+TEST_P(Makeup, TheTakeOffItemGivesBackHerOwnHairAndEyesEvenWhereTheOutfitHidThem) {
+    const auto& lists = images().makeup.dress_up_layer;
+    const std::tuple<int, const char*, const Records&> parts[] = {{1, "hair", lists.hair},
+                                                                  {2, "pupil", lists.pupil}};
+    for (const auto& [slot, key, list] : parts) outfit().at(key).hide();
+    open(scene_makeup);
+    for (const auto& [slot, key, list] : parts) {
+        SCOPED_TRACE(key);
+        const keyTable& entry = outfit().at(key);
+        const std::string& own = list[entry.indexDefault].image;
+        EXPECT_FALSE(sees(own));
+        press(tool(slot));
+        pick(Tag::SidebarResetButton);
+        EXPECT_TRUE(sees(own));
+        EXPECT_FALSE(entry.show) << "the outfit is left as it was";
+    }
+}
+
 TEST_P(Makeup, AResetRestoresEverything) {
     const engine::Bitmap before = player.shot();
     press(tool(1));

@@ -1,5 +1,7 @@
 #include "base/layers/ToolLayer.h"
 
+#include <stdexcept>
+
 namespace base {
 
 ToolLayer::ToolLayer(const SpriteSource& sprite, const ToolOptions& attrs)
@@ -8,6 +10,8 @@ ToolLayer::ToolLayer(const SpriteSource& sprite, const ToolOptions& attrs)
       scaleOnPickUp(attrs.scaleOnPickUp),
       rotateOrigin(attrs.rotateOrigin),
       rotateOnPickUp(attrs.rotateOnPickUp) {
+    // Without one it would be an invisible tool as large as the screen, taking every touch.
+    if (!sprite.sprite) throw std::invalid_argument("a tool needs a picture that loads");
     enableOnTouchAnimation = enableAutoState = dimOnPress = false;
     setStateSprite(sprite, kNormal);
     toolPointLocal = attrs.toolPointLocal.value_or(getContentSize().centre());

@@ -37,6 +37,7 @@ class ToolLayer : public ButtonLayer {
 public:
     using TouchAction = std::function<void(ToolLayer& sender, Vec2 point)>;
 
+    /// Raises std::invalid_argument when the picture is missing or cannot be loaded.
     explicit ToolLayer(const SpriteSource& sprite, const ToolOptions& attrs = {});
     static std::shared_ptr<ToolLayer> create(const SpriteSource& sprite, const ToolOptions& attrs = {}) {
         return std::make_shared<ToolLayer>(sprite, attrs);

@@ -27,7 +27,7 @@ void SlidingSidebar::toggle(bool on, bool notAnimated) {
 void SlidingSidebar::reload(const Choices& choices) {
     const auto onClick = [report = choices.onClick](Layer& item, Vec2) { report(item.getTag()); };
     m_list->clear();
-    for (int number = choices.count; number >= 1; --number)
+    for (int number = choices.endNum; number >= choices.startNum; --number)
         m_list->addItem(numbered(choices.iconFormat, number), number, onClick);
     if (choices.resetTag) m_list->addItem(G::noDress(), *choices.resetTag, onClick);
     m_list->scanThroughAnimate(0.1, 0.3);

@@ -10,7 +10,9 @@ class SlidingSidebar {
 public:
     struct Choices {
         std::string iconFormat;
-        int count = 0;
+        /// The numbers of the first and the last choice; the first is at the top.
+        int startNum = 1;
+        int endNum = 0;
         /// The tag of the take-off item, if there is to be one above the choices.
         std::optional<int> resetTag;
         /// Gets the number of the choice, or that tag.

@@ -140,7 +140,7 @@ void LayerMain::openCategory(int row) {
     const bool comesOff = category.frontPartTable.tag != Tag::Body;
     m_layerSidebar->reload({
         .iconFormat = category.benchInfo.iconFormat,
-        .count = category.benchInfo.numItems,
+        .endNum = category.benchInfo.numItems,
         .resetTag = comesOff ? std::optional<int>(Tag::SidebarResetButton) : std::nullopt,
         .onClick =
             [this, row](int item) {

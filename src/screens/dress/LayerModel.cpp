@@ -53,25 +53,37 @@ void LayerModel::putOn(int rowNumber, int item) {
     if (!picture) return;
 
     category.entry->setup(item);
+    takeOffExcluded(category);
     element->setSprite(picture);
-    for (const auto& [tag, excludedRow] : category.frontPartTable.mutexTable) {
-        row(excludedRow).entry->hide();
-        if (const auto excluded = getChildByTag(tag)) excluded->setVisible(false);
-    }
 }
 
+// The default item is worn first, so that its picture is the one that must load; a category that is left
+// with an item of its own then shows that one instead.
 void LayerModel::takeOff(int rowNumber) {
     const DressBenchRow& category = row(rowNumber);
     keyTable& entry = *category.entry;
     const auto element = elementOf(category);
-    putOn(rowNumber, entry.resetID.value_or(entry.indexDefault));
-    if (!element || !element->isVisible()) return;
+    if (!element) return;
+    element->setVisible(false);
+    if (!pictureOf(category, entry.indexDefault)) return;
 
-    if (!entry.resetID) {
+    entry.setup(entry.indexDefault);
+    takeOffExcluded(category);
+    if (entry.resetID) {
+        entry.setup(*entry.resetID);
+        element->setSprite(pictureOf(category, *entry.resetID));
+        element->setVisible(true);
+    } else {
         entry.hide();
-        element->setVisible(false);
     }
     notify(getGameContextInstance().f_siberbarRestCallBack, *this, category.frontPartTable.tag);
+}
+
+void LayerModel::takeOffExcluded(const DressBenchRow& category) {
+    for (const auto& [tag, excludedRow] : category.frontPartTable.mutexTable) {
+        row(excludedRow).entry->hide();
+        if (const auto excluded = getChildByTag(tag)) excluded->setVisible(false);
+    }
 }
 
 void LayerModel::resetOutfit() {

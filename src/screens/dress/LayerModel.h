@@ -28,6 +28,7 @@ private:
         return getChildByTag<SpriteLayer>(category.frontPartTable.tag);
     }
     void addElement(const DressBenchRow& category);
+    void takeOffExcluded(const DressBenchRow& category);
     void fire(Emitter emitter, Vec2 point) const;
 };
 

@@ -86,9 +86,13 @@ FacePart LayerModel::part(int tag) const {
 }
 
 void LayerModel::showPart(const FacePart& which, bool visible) {
-    const auto picture = m_layerMakeup->getChildByTag<SpriteLayer>(which.tag);
+    showPart(which.tag, which.choices[which.entry.index].image, visible);
+}
+
+void LayerModel::showPart(int tag, const std::string& image, bool visible) {
+    const auto picture = m_layerMakeup->getChildByTag<SpriteLayer>(tag);
     if (!picture) return;
-    picture->setSprite(which.choices[which.entry.index].image);
+    picture->setSprite(image);
     picture->setVisible(visible);
 }
 
@@ -104,9 +108,13 @@ void LayerModel::layerMakeupInitEx(bool bVisible, bool bReset) {
     }
 }
 
+// The other layers are emptied whatever mode the tools left them in: a pad leaves a glitter layer set to be
+// rubbed out, and a reset of its own would draw that glitter whole.
 void LayerModel::resetScratchMakeupLayer() {
     Helper::setScratchImage(paint(Tag::Eyebrow), true, ownBrows().image, true);
-    for (const itemData& row : paintLayers()) paint(row.tag).reset();
+    for (const itemData& row : paintLayers()) {
+        if (const auto& canvas = paint(row.tag).renderTexture) canvas->clear();
+    }
 }
 
 }  // namespace screens::makeup

@@ -31,6 +31,7 @@ public:
     FacePart part(int tag) const;
     /// Shows the item that the part's entry names, on a face that has that part.
     void showPart(const FacePart& which, bool visible);
+    void showPart(int tag, const std::string& image, bool visible);
     ScratchLayer& paint(int tag) const { return *m_layerMakeup->getChildByTag<ScratchLayer>(tag); }
     const layoutData& ownBrows() const { return images().makeup.smear_layer.eyebrow[m_modelID][1]; }
 

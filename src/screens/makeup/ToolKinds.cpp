@@ -10,7 +10,6 @@ namespace {
 
 /// The cotton pad and its box come first on a page.
 constexpr int kPadSlot = 1;
-constexpr int kFirstFreeSlot = 3;
 
 /// Every third pick of the run is praised.
 void countPick() {
@@ -41,95 +40,123 @@ void LayerMain::closeSidebarOnTouch(ToolLayer& touched) {
     touched.addTouchBeganAction([this](ToolLayer&, Vec2) { m_layerSidebar.toggle(false); });
 }
 
-void LayerMain::setPaint(int layerTag, const std::string& image) {
-    Helper::setScratchImage(m_layerModel.paint(layerTag), kScratchIn, image);
+void LayerMain::setPaint(int layerTag, ScratchMode mode, const std::string& image, bool needReset) {
+    Helper::setScratchImage(m_layerModel.paint(layerTag), mode, image, needReset);
 }
 
-void LayerMain::configSidebarForImageReplacing(ToolLayer& holder, int layerTag,
-                                               const std::string& iconImgFormat) {
+void LayerMain::configSidebarForImageReplacing(ToolLayer& holder, int layerTag, const SidebarItems& items,
+                                               bool needResetButton) {
     const FacePart part = m_layerModel.part(layerTag);
-    const auto onClick = [this, part](int item) {
+    const auto onClick = [this, part, items](int item) {
         m_layerMenu->closeMenu(true);
-        if (item != MakeupTag::SidebarResetButton) {
-            part.entry.setup(item);
-            countPick();
-        } else {
-            // She cannot be without hair or eyes, so those go back to her own.
+        if (item == MakeupTag::SidebarResetButton) {
+            // She cannot be without hair or eyes: those go back to her own, and show whatever the outfit
+            // says of them.
             part.entry.resetID ? part.entry.resetIndex() : part.entry.hide();
+            m_layerModel.showPart(part, part.entry.resetID || part.entry.show);
+            return;
         }
-        m_layerModel.showPart(part, part.entry.show);
+        m_layerModel.showPart(part.tag, items.bigImage(item), true);
+        part.entry.setup(item);
+        countPick();
     };
-    holder.addTouchBeganAction([=, this](ToolLayer& sender, Vec2) {
-        if (openSidebarFor(sender))
-            m_layerSidebar.reload(
-                {iconImgFormat, part.choices.size(), MakeupTag::SidebarResetButton, onClick});
+    const SlidingSidebar::Choices choices{
+        .iconFormat = items.iconImgFormat,
+        .startNum = items.iconStartNum,
+        .endNum = items.iconEndNum,
+        .resetTag = needResetButton ? std::optional<int>(MakeupTag::SidebarResetButton) : std::nullopt,
+        .onClick = onClick,
+    };
+    holder.addTouchBeganAction([this, choices](ToolLayer& sender, Vec2) {
+        if (openSidebarFor(sender)) m_layerSidebar.reload(choices);
     });
 }
 
 LayerMain::ColourIndex LayerMain::configSidebarForScratch(ToolLayer& holder, int layerTag,
-                                                          const std::string& iconImgFormat,
-                                                          const Records& colours) {
+                                                          const SidebarItems& items, bool needReset) {
     auto imageIndex = std::make_shared<int>(1);
-    const auto onClick = [=, this, &colours](int item) {
+    const auto onClick = [=, this](int item) {
         m_layerMenu->closeMenu(true);
         countPick();
-        setPaint(layerTag, colours[item].image);
+        setPaint(layerTag, kScratchIn, items.bigImage(item), needReset);
         m_selectedItem = *imageIndex = item;
     };
-    holder.addTouchBeganAction([=, this, count = colours.size()](ToolLayer& sender, Vec2) {
+    const SlidingSidebar::Choices choices{.iconFormat = items.iconImgFormat,
+                                          .startNum = items.iconStartNum,
+                                          .endNum = items.iconEndNum,
+                                          .onClick = onClick};
+    holder.addTouchBeganAction([this, choices](ToolLayer& sender, Vec2) {
         if (!openSidebarFor(sender)) return;
         m_selectedItem.reset();
-        m_layerSidebar.reload({iconImgFormat, count, std::nullopt, onClick});
+        m_layerSidebar.reload(choices);
     });
     return imageIndex;
 }
 
-void LayerMain::autoConfigNormalBrush(const BrushRow& row) {
+void LayerMain::autoConfigNormalBrush(const std::vector<BrushTable>& tables, int targetTag, int pageIndex,
+                                      int toolStartIndex, int numTools, int configStepLen,
+                                      BottleStyle bottleType) {
     using enum BottleStyle;
-    int slot = kFirstFreeSlot;
     ColourIndex imageIndex;
-    for (size_t number = 0; const Records& colours : row.families) {
-        const bool hasNewHolder = row.style != One || number == 0;
-        ToolLayer& holder = tool(row.page, slot);
-        if (hasNewHolder && row.style != None) ++slot;
-        ToolLayer& brush = tool(row.page, slot++);
+    for (int number = 1; number <= numTools; ++number) {
+        const BrushTable& table = tables.at(static_cast<size_t>(number - 1));
+        const int slot = toolStartIndex + number * configStepLen;
+        ToolLayer& brush = tool(pageIndex, slot);
 
-        if (hasNewHolder) {
-            if (row.style != None) bounceAnotherTool(holder, brush);
+        if (bottleType != One || number == 1) {
+            ToolLayer& holder = bottleType == None  ? brush
+                                : bottleType == One ? tool(pageIndex, toolStartIndex)
+                                                    : tool(pageIndex, slot - 1);
+            if (bottleType != None) bounceAnotherTool(holder, brush);
             // A box has its brush lying across one corner of it.
-            holder.touchThroughTransparentStrict = row.style == OnByOne;
-            imageIndex = configSidebarForScratch(holder, row.layerTag,
-                                                 row.iconFormats[number % row.iconFormats.size()], colours);
+            holder.touchThroughTransparentStrict = bottleType == OnByOne;
+            imageIndex = configSidebarForScratch(holder, targetTag,
+                                                 {.iconImgFormat = table.iconFormat,
+                                                  .iconEndNum = table.numColours,
+                                                  .bigImgFormat = table.imgFormat},
+                                                 false);
         }
-        ++number;
 
         brush.clickHandler = [](ButtonLayer&) { audio().playEffect(sounds().tblMakeup.brush); };
-        brush.addTouchBeganAction(
-            [this, imageIndex, &colours, tag = row.layerTag, style = row.style](ToolLayer&, Vec2) {
-                setPaint(tag, colours[style == None ? m_selectedItem.value_or(1) : *imageIndex].image);
-            });
-        performScratch(brush, m_layerModel.paint(row.layerTag), kScratchIn, m_brushes->small, painting());
+        // A brush that is its own holder starts again at its first colour each time that it becomes the
+        // working tool; the others paint the colour last picked on their holder.
+        brush.addTouchBeganAction([this, imageIndex, table, targetTag, bottleType](ToolLayer&, Vec2) {
+            const std::optional<int> picked = bottleType == None ? m_selectedItem : *imageIndex;
+            setPaint(targetTag, kScratchIn,
+                     picked ? numbered(table.imgFormat, *picked) : table.defaultScratchImage);
+        });
+        performScratch(brush, m_layerModel.paint(targetTag), kScratchIn, m_brushes->small, painting());
     }
 }
 
 void LayerMain::autoConfigStarBrush(ToolLayer& brush, int targetTag, const std::string& image) {
     closeSidebarOnTouch(brush);
-    brush.addTouchBeganAction([=, this](ToolLayer&, Vec2) { setPaint(targetTag, image); });
+    brush.addTouchBeganAction([=, this](ToolLayer&, Vec2) { setPaint(targetTag, kScratchIn, image); });
     performScratch(brush, m_layerModel.paint(targetTag), kScratchIn, m_brushes->mini, painting());
 }
 
-void LayerMain::autoConfigCleaner(int page, int targetTag, const layoutData* paintsBack) {
-    ToolLayer& pad = tool(page, kPadSlot);
+void LayerMain::autoConfigCleaner(int pageIndex, int targetTag, bool scratchOut,
+                                  const std::optional<std::string>& defaultImage) {
+    ToolLayer& pad = tool(pageIndex, kPadSlot);
     closeSidebarOnTouch(pad);
-    bounceAnotherTool(tool(page, kPadSlot + 1), pad);
-    if (paintsBack)
-        pad.addTouchBeganAction([=, this](ToolLayer&, Vec2) { setPaint(targetTag, paintsBack->image); });
-    performScratch(pad, m_layerModel.paint(targetTag), paintsBack ? kScratchIn : kScratchOut,
+    bounceAnotherTool(tool(pageIndex, kPadSlot + 1), pad);
+    if (defaultImage) {
+        pad.addTouchBeganAction(
+            [=, this](ToolLayer&, Vec2) { setPaint(targetTag, kScratchOut, *defaultImage); });
+    }
+    performScratch(pad, m_layerModel.paint(targetTag), scratchOut ? kScratchOut : kScratchIn,
                    m_brushes->medium, replacingWhatIsThere());
 }
 
-void LayerMain::autoConfigStarryCleaner(int page, int targetTag) {
-    performScratch(tool(page, kPadSlot), m_layerModel.paint(targetTag), kScratchOut, m_brushes->medium,
+void LayerMain::autoConfigStarryCleaner(int pageIndex, int targetTag,
+                                        const std::optional<std::string>& defaultImage) {
+    ToolLayer& pad = tool(pageIndex, kPadSlot);
+    closeSidebarOnTouch(pad);
+    if (defaultImage) {
+        pad.addTouchBeganAction(
+            [=, this](ToolLayer&, Vec2) { setPaint(targetTag, kScratchOut, *defaultImage); });
+    }
+    performScratch(pad, m_layerModel.paint(targetTag), kScratchOut, m_brushes->medium,
                    replacingWhatIsThere());
 }
 

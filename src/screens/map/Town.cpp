@@ -9,6 +9,7 @@ namespace {
 
 /// The three shows share one.
 enum Tag { kSpa = 22, kMakeup, kDress, kDressSec, kShow };
+enum LightTag { kCarLight1 = 50, kCarLight2 };
 
 }  // namespace
 
@@ -26,9 +27,8 @@ LayerBackGround::LayerBackGround() {
     setAnchorPoint({0, 0});
     layOut({.image = forDevice("images/map/background/1_%s.png")});
     addLights();
-
-    m_tapBurst->stopSystem();
-    addChild(m_tapBurst, 13);
+    createLightAction();
+    createParticleLayer();
 
     m_layerModel->setPosition(G::canvasCenter());
     m_layerModel->touchThroughTransparent = true;
@@ -52,14 +52,25 @@ void LayerBackGround::addLights() {
     const Records& light = images().map.light;
     const Vec2 offset = G::iOSValue2<Vec2>({15, 112}, {0, 34});
     layOut(from(light[1], {.z = 9, .tag = 52, .scale = G::iOSValue(0.9F, 1, 1.04F)}, offset));
+    layOut(from(light[2], {.z = 8, .tag = kCarLight1}, offset + G::iOSValue2<Vec2>({70, 30}, {80, 70})));
+    layOut(from(light[3], {.z = 8, .tag = kCarLight2}, offset + G::iOSValue2<Vec2>({-60, 40}, {-60, 50})));
+}
 
-    const auto addDrifter = [&](const layoutData& record, int tag, Vec2 further, Vec2 route) {
-        const auto drifter = layOut(from(record, {.z = 8, .tag = tag}, offset + further));
-        drifter->runAction(
-            repeatForever(sequence({place(drifter->getPosition()), delay(0.5), moveBy(9, route), delay(3)})));
-    };
-    addDrifter(light[2], 50, G::iOSValue2<Vec2>({70, 30}, {80, 70}), {-500, -300});
-    addDrifter(light[3], 51, G::iOSValue2<Vec2>({-60, 40}, {-60, 50}), {500, -280});
+// Each car drives off from wherever its light stands now, and comes back there to drive off again.
+void LayerBackGround::createLightAction() {
+    for (const auto& [tag, route] :
+         {std::pair{kCarLight1, Vec2(-500, -300)}, {kCarLight2, Vec2(500, -280)}}) {
+        const auto car = getChildByTag(tag);
+        car->runAction(
+            repeatForever(sequence({place(car->getPosition()), delay(0.5), moveBy(9, route), delay(3)})));
+    }
+}
+
+// Nothing is put on the particle layer; the burst goes above the buildings.
+void LayerBackGround::createParticleLayer() {
+    addChild(Layer::create(), 12);
+    m_tapBurst->stopSystem();
+    addChild(m_tapBurst, 13);
 }
 
 void LayerBackGround::addBuilding(const Building& building) {
@@ -93,9 +104,14 @@ void LayerBackGround::touchBuildingAction(const Building& building, Layer& touch
     m_tapBurst->resetSystem();
 
     m_layerModel->isTouchEnabled = false;
-    runAction(sequence(
-        {spawn({scaleTo(1.1, 1.2F), moveBy(1.1, building.zoomMove * G::canvasSize().extent())}),
-         after(0.75, [next = building.opens] { game_app().switchWithScene(next, {AdType::FULLAD}); })}));
+    runAction(
+        sequence({spawn({scaleTo(1.1, 1.2F), moveBy(1.1, building.zoomMove * G::canvasSize().extent())}),
+                  call([this, next = building.opens] { onSelectFunc(next); })}));
+}
+
+void LayerBackGround::onSelectFunc(const char* opens) {
+    m_layerModel->runAction(after(0.75, [opens] { game_app().switchWithScene(opens, {AdType::FULLAD}); }));
+    m_layerModel->runAction(after(0.75, [this] { m_layerModel->isTouchEnabled = true; }));
 }
 
 void LayerBackGround::guideAction() {
@@ -120,13 +136,16 @@ void LayerBackGround::guideAction() {
 }
 
 void LayerBackGround::setBrandActions() {
-    const Action pulse =
-        repeatForever(sequence({scaleTo(0.2, 0.9F), scaleTo(0.2, 1.1F), scaleTo(0.2, 1.0F), delay(4.2)}));
     for (int tag = kSpa; tag <= kShow; ++tag) {
         if (const auto picture = m_layerModel->getChildByTag<SpriteLayer>(tag)->getSprite()) {
-            runAction(after(tag * 0.6, [picture, pulse] { picture->runAction(pulse); }));
+            runAction(after(tag * 0.6, [picture] { setBrandAction(*picture); }));
         }
     }
+}
+
+void LayerBackGround::setBrandAction(Node& picture) {
+    picture.runAction(
+        repeatForever(sequence({scaleTo(0.2, 0.9F), scaleTo(0.2, 1.1F), scaleTo(0.2, 1.0F), delay(4.2)})));
 }
 
 }  // namespace screens::map

@@ -14,13 +14,19 @@ public:
     void guideAction();
     /// Later on, the buildings take turns to pulse.
     void setBrandActions();
+    /// One building's pulse, on its picture, for good.
+    static void setBrandAction(Node& picture);
 
 private:
     struct Building;
 
     void addLights();
+    void createLightAction();
+    void createParticleLayer();
     void addBuilding(const Building& building);
     void touchBuildingAction(const Building& building, Layer& touched, Vec2 point);
+    /// Once the map has grown: the switch, and the buildings awake again, 0.75 s on.
+    void onSelectFunc(const char* opens);
 
     std::shared_ptr<SpriteLayer> m_layerModel = SpriteLayer::create();
     std::shared_ptr<engine::ParticleSystem> m_tapBurst =

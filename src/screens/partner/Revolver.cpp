@@ -22,8 +22,35 @@ constexpr struct {
 } kRing[] = {{1, 1}, {3, 2}, {4, 4}, {2, 3}};
 
 /// A swipe of half the screen turns the ring by one place.
-float swipeToAngle(float swipe) {
+template <typename Number>
+Number swipeToAngle(Number swipe) {
     return kAngleBetween * swipe / (G::canvasSize().width / 2);
+}
+
+double angleToSwipe(double angle) {
+    return G::canvasSize().width / 2 * angle / kAngleBetween;
+}
+
+/// How far right of the ring's axis a character at this angle stands.
+float angleToMove(float angle) {
+    return G::iOSValue2(180, 200) * std::sin(glm::radians(angle));
+}
+
+struct ScaleZAndY {
+    float scale;
+    int z;
+    float y;
+};
+
+/// From the front to the sides and on to the back, a character grows smaller, goes up the screen and is drawn
+/// under more of the others.
+ScaleZAndY angleToScaleZAndY(float angle) {
+    const float sideways = std::abs(std::sin(glm::radians(angle)));
+    const bool isInFront = std::min(angle, 360 - angle) <= 90;
+    const float depth = isInFront ? sideways / 2 : 1 - sideways / 2;
+    return {.scale = std::lerp(G::iOSValue(0.95F, 1.05F, 1.02F), G::iOSValue(0.91F, 1, 0.95F), depth),
+            .z = static_cast<int>(std::lerp(100.0F, 10.0F, depth)),
+            .y = std::lerp(G::iOSValue(350, 380, 360), G::iOSValue(470, 525, 500), depth)};
 }
 
 float normalizeAngle(float angle) {
@@ -33,13 +60,10 @@ float normalizeAngle(float angle) {
 }  // namespace
 
 void CharactersRevolver::Character::takePlace() const {
-    const float sideways = std::sin(glm::radians(revolvingAngle));
-    const bool isInFront = distanceFromFront() <= 90;
-    const float depth = isInFront ? std::abs(sideways) / 2 : 1 - std::abs(sideways) / 2;
-    picture->setPosition({G::canvasSize().width / 2 + G::iOSValue2(180, 200) * sideways,
-                          std::lerp(G::iOSValue(350, 380, 360), G::iOSValue(470, 525, 500), depth)});
-    picture->setScale(std::lerp(G::iOSValue(0.95F, 1.05F, 1.02F), G::iOSValue(0.91F, 1, 0.95F), depth));
-    picture->setZOrder(static_cast<int>(std::lerp(100.0F, 10.0F, depth)));
+    const auto [scale, z, y] = angleToScaleZAndY(revolvingAngle);
+    picture->setPosition({G::canvasSize().width / 2 + angleToMove(revolvingAngle) + centerOffsetX, y});
+    picture->setScale(scale);
+    picture->setZOrder(z);
 }
 
 CharactersRevolver::CharactersRevolver(OnCharacterClick onCharacterClick)
@@ -86,11 +110,13 @@ void CharactersRevolver::onTouchEnded(Vec2 point) {
         !Utils::transparentHitTest(*front.picture, front.picture->convertToNodeSpace(point))) {
         choose(front);
     }
-    startTurn(front.revolvingAngle < 180 ? -distance : distance, kAutoCenterAnimationDuration, false);
+    // One right of the front is turned back.
+    const double swipe = angleToSwipe(distance);
+    startTurn(front.revolvingAngle < 180 ? -swipe : swipe, kAutoCenterAnimationDuration, false);
 }
 
 void CharactersRevolver::choose(Character& character) {
-    m_isChosen = true;
+    m_noNameVoicePlayed = true;
     audio().playEffect(config_sound_effects().common_arrow);
     Layer& picture = *character.picture;
     Utils::sharedUtils().setColorDim(picture, true);
@@ -114,32 +140,39 @@ void CharactersRevolver::turnBy(float angle) {
 }
 
 void CharactersRevolver::revolve360(double duration) {
-    startTurn(360, duration, true);
+    startTurn(angleToSwipe(360), duration, true);
 }
 
-void CharactersRevolver::startTurn(float angle, double duration, bool isFullTurn) {
-    const auto frames = static_cast<float>(duration * 60);
-    m_autoTurn = {angle / frames, frames, isFullTurn};
+void CharactersRevolver::startTurn(double swipe, double duration, bool isFullTurn) {
+    m_doingAutoCenter = true;
+    m_doing360AutoRevolving = isFullTurn;
+    m_centerOffset = swipe;
+    m_revolveAnimationDuration = duration;
+    m_framesToGo = static_cast<float>(m_revolveAnimationDuration * 60);
+    m_swipePerFrame = m_centerOffset / m_framesToGo;
     isTouchEnabled = false;
 }
 
+// Counted in frames rather than seconds, and a centring stops as soon as someone is close enough to the
+// front.
 void CharactersRevolver::tick() {
-    if (!m_autoTurn) return;
-    if (m_autoTurn->framesToGo > 0) {
-        if (!m_autoTurn->isFullTurn && findCenteredCharacter().distanceFromFront() <= kCentredAngle) {
-            m_autoTurn->framesToGo = 0;
+    if (!m_doingAutoCenter) return;
+    if (m_framesToGo > 0) {
+        if (!m_doing360AutoRevolving && findCenteredCharacter().distanceFromFront() <= kCentredAngle) {
+            m_framesToGo = 0;
         } else {
-            turnBy(m_autoTurn->anglePerFrame);
-            --m_autoTurn->framesToGo;
+            turnBy(static_cast<float>(swipeToAngle(m_swipePerFrame)));
+            --m_framesToGo;
         }
         return;
     }
 
-    m_autoTurn.reset();
+    m_doingAutoCenter = false;
+    m_framesToGo = 0;
     isTouchEnabled = true;
     Character& front = findCenteredCharacter();
     showName(front, true);
-    if (std::exchange(m_isChosen, false)) return;
+    if (std::exchange(m_noNameVoicePlayed, false)) return;
     audio().playEffect(sounds().tblPartner[front.picture->getTag()]);
     cclog("----------Center model tag = %d----------", front.picture->getTag());
 }
@@ -150,7 +183,7 @@ void CharactersRevolver::showName(Character& character, bool shown) {
     character.namePlate->runAction(shown ? sequence({show(), fadeIn(kNameFadeDuration)})
                                          : sequence({fadeOut(kNameFadeDuration), hide()}));
     isTouchEnabled = false;
-    runAction(after(kNameFadeDuration, [this] { isTouchEnabled = !m_autoTurn; }));
+    runAction(after(kNameFadeDuration, [this] { isTouchEnabled = !m_doingAutoCenter; }));
 }
 
 }  // namespace screens::partner

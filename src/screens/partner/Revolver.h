@@ -27,22 +27,18 @@ private:
         std::shared_ptr<SpriteLayer> picture;
         std::shared_ptr<Node> namePlate;
         float revolvingAngle = 0;
+        /// How far it stands right of where its angle puts it.
+        float centerOffsetX = 0;
         bool nameShown = false;
 
         float distanceFromFront() const { return std::min(revolvingAngle, 360 - revolvingAngle); }
         void takePlace() const;
     };
 
-    /// A turn that the ring makes by itself, counted in frames.
-    struct AutoTurn {
-        float anglePerFrame;
-        float framesToGo;
-        bool isFullTurn;
-    };
-
     Character& findCenteredCharacter();
     void turnBy(float angle);
-    void startTurn(float angle, double duration, bool isFullTurn);
+    /// Turns the ring by itself as if the finger swiped that far, in as many frames as the duration holds.
+    void startTurn(double swipe, double duration, bool isFullTurn);
     void tick();
     void showName(Character& character, bool shown);
     void choose(Character& character);
@@ -52,8 +48,18 @@ private:
     float m_lastX = 0;
     /// Since the finger came down.
     float m_angleTurned = 0;
-    std::optional<AutoTurn> m_autoTurn;
-    bool m_isChosen = false;
+
+    // A turn that the ring makes by itself.
+    bool m_doingAutoCenter = false;
+    bool m_doing360AutoRevolving = false;
+    /// The whole swipe, and the part of it that each frame makes.
+    double m_centerOffset = 0;
+    double m_swipePerFrame = 0;
+    double m_revolveAnimationDuration = 0;
+    float m_framesToGo = 0;
+    /// A choice has been made, so the partner who comes to the front says nothing.
+    bool m_noNameVoicePlayed = false;
+
     engine::Timer m_tick;
 };
 

@@ -76,8 +76,8 @@ struct Feed : testing::Test {
         const std::lock_guard lock(mutex);
         replies[path] = std::move(reply);
     }
-    void serveIcon(const std::string& path, Color color) {
-        engine::Bitmap(144, 144, color).save(scratch / "icon.png");
+    void serveIcon(const std::string& path, Color color, int side = 144) {
+        engine::Bitmap(side, side, color).save(scratch / "icon.png");
         serve(path, {scratch.read("icon.png"), "image/png"});
     }
     void serveTwoGames() {
@@ -86,15 +86,15 @@ struct Feed : testing::Test {
             {{"name": "Blue", "icon": "{0}/blue.png", "url": "file:///etc/passwd", "click_callback": "file:///etc/passwd"}}]}})",
                                     server.base)});
         serveIcon("/red.png", kRed);
-        serveIcon("/blue.png", kBlue);
+        serveIcon("/blue.png", kBlue, 57);
     }
     Words requests() {
         const std::lock_guard lock(mutex);
         return std::exchange(asked, {});
     }
 
-    void start(const std::function<void(Playing&)>& before = {}) {
-        game.emplace(host::Options{.device = Device::IPhone4, .feedUrl = server.base + "/feed"}, before);
+    void start(const std::function<void(Playing&)>& before = {}, Device device = Device::IPhone4) {
+        game.emplace(host::Options{.device = device, .feedUrl = server.base + "/feed"}, before);
         game->add(MoreGamesUI::createButton(G::moreGamesData()), {100, 800});
         settle();
     }
@@ -108,6 +108,15 @@ struct Feed : testing::Test {
     void pass(double seconds) {
         game->wait(seconds);
         settle();
+    }
+    /// Opens the list, and hides what lies beneath it.
+    void openList() {
+        game->tap({100, 800});
+        pass(0.3);
+        game->root().getChildren().front()->setVisible(false);
+    }
+    Node* rowOf(const char* icon) const {
+        return showing(game->root(), game->folder / "data" / icon)->getParent();
     }
 
     std::mutex mutex;
@@ -123,16 +132,24 @@ TEST_F(Feed, TheButtonShowsTheIconsInTurnAndTheListLeadsToTheGames) {
     start();
     EXPECT_THAT(requests(), ElementsAre("/feed", "/red.png", "/blue.png"));
     pass(3);
-    for (const Color icon : {kRed, kBlue, kRed}) {
+    using Shown = std::pair<Color, const char*>;
+    for (const auto& [icon, file] :
+         {Shown{kRed, "red.png"}, Shown{kBlue, "blue.png"}, Shown{kRed, "red.png"}}) {
         EXPECT_LT(difference(game->seen(100, 780), icon), 40);
+        // Square, whatever the size of the feed's picture, and set in its frame.
+        const Rect shown = showing(game->root(), game->folder / "data" / file)->getWorldBox();
+        EXPECT_NEAR(shown.width / shown.height, 1, 0.01);
+        const Rect frame = showing(game->root(), "lib/moregames/6.png")->getWorldBox();
+        EXPECT_NEAR(frame.width, shown.width, 1);
+        EXPECT_NEAR(frame.height, shown.height, 1);
         pass(5);
     }
 
-    game->tap({100, 800});
-    pass(0.3);
-    const auto rowOf = [&](const char* icon) {
-        return showing(game->root(), game->folder / "data" / icon)->getParent();
-    };
+    openList();
+    const Rect red = showing(*rowOf("red.png"), game->folder / "data" / "red.png")->getWorldBox();
+    const Rect blue = showing(*rowOf("blue.png"), game->folder / "data" / "blue.png")->getWorldBox();
+    EXPECT_FLOAT_EQ(red.width, blue.width);
+    EXPECT_FLOAT_EQ(red.x, blue.x);
     const auto pressFree = [&](const char* icon) {
         return logOf([&] {
             game->tap(showing(*rowOf(icon), "moregames/QEX/ipad/free.png")->getWorldBox().centre() -
@@ -140,13 +157,32 @@ TEST_F(Feed, TheButtonShowsTheIconsInTurnAndTheListLeadsToTheGames) {
             pass(0.5);
         });
     };
-    game->root().getChildren().front()->setVisible(false);
     EXPECT_GT(rowOf("red.png")->getWorldBox().y, rowOf("blue.png")->getWorldBox().y);
     game->tap(rowOf("red.png")->getWorldBox().centre());
     EXPECT_THAT(pressFree("blue.png"), testing::Not(HasSubstr("opening file")));
     EXPECT_THAT(requests(), IsEmpty());
     EXPECT_THAT(pressFree("red.png"), HasSubstr("opening https://example.org/red"));
     EXPECT_THAT(requests(), ElementsAre("/ping"));
+}
+
+TEST_F(Feed, AFreeButtonAnswersAllOverItsPicture) {
+    serveTwoGames();
+    for (const Device device : kAllDevices) {
+        start({}, device);
+        pass(3);
+        openList();
+        const auto free = showing(*rowOf("red.png"), "moregames/QEX/ipad/free.png");
+        const Rect ink = boundsOf(free->nodeToWorld(), free->getInkBox());
+        for (const float across : {0.1F, 0.5F, 0.9F}) {
+            const Vec2 point(ink.x + ink.width * across, ink.centre().y);
+            const std::string log = logOf([&] {
+                game->tap(point);
+                pass(0.5);
+            });
+            EXPECT_THAT(log, HasSubstr("opening https://example.org/red"))
+                << "device " << static_cast<int>(device) << ", " << across << " across";
+        }
+    }
 }
 
 TEST_F(Feed, ALongNameIsCutBetweenTwoCharacters) {
@@ -157,10 +193,8 @@ TEST_F(Feed, ALongNameIsCutBetweenTwoCharacters) {
     serveIcon("/red.png", kRed);
     start();
     pass(3);
-    game->tap({100, 800});
-    pass(0.3);
-    game->root().getChildren().front()->setVisible(false);
-    const auto row = showing(game->root(), game->folder / "data" / "red.png")->getParent()->getChildren();
+    openList();
+    const auto row = rowOf("red.png")->getChildren();
     const auto label = std::ranges::find_if(
         row, [](const auto& child) { return dynamic_cast<const engine::Label*>(child.get()) != nullptr; });
     ASSERT_NE(label, row.end());

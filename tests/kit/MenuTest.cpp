@@ -41,7 +41,7 @@ TEST_F(Menu, SlidesOutOfTheToggleAndTakesOnlyTouchesOnItsButtons) {
     const auto place = [&](MenuLayer::Type type) { return menu->getButton(type)->getPosition(); };
     EXPECT_THAT(place(typeMenu), IsAt(87, 789.5));
     EXPECT_THAT(place(typeForward), IsAt(563, 789.5));
-    EXPECT_THAT(place(typeMorePage), IsAt(87, 688.5));
+    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 689.5));
     tap({87, 587});
     EXPECT_EQ(tapsBelow, 1);
 
@@ -49,7 +49,7 @@ TEST_F(Menu, SlidesOutOfTheToggleAndTakesOnlyTouchesOnItsButtons) {
     press(typeMenu);
     wait(0.6);
     EXPECT_THAT(place(typeReset), IsAt(87, 587.5));
-    EXPECT_THAT(place(typeMorePage), IsAt(87, 284.5));
+    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 285.5));
     EXPECT_THAT(place(typeHome), IsAt(213, 789.5));
     EXPECT_TRUE(showing(*menu, G::menu().common.close.image));
 

@@ -8,8 +8,9 @@
 namespace kit {
 namespace {
 
-/// The art has room for icons of this side, and a row for about this many bytes of a name.
-constexpr float kLargestIcon = 144;
+/// Icons are shown as if they had this side, which fits the frame on them; a row has room for about this many
+/// bytes of a name.
+constexpr float kIconSide = 144;
 constexpr size_t kLongestName = 120;
 constexpr int kFreeButtonTag = 1;
 
@@ -42,8 +43,7 @@ void addIconAndName(Node& cell, const MoreGamesApp& app) {
     const auto icon = Sprite::create(app.icon_file);
     if (!icon) return;
     const Size card = cell.getContentSize();
-    const float fit =
-        std::min(1.0F, kLargestIcon / std::max(icon->getContentSize().width, icon->getContentSize().height));
+    const float fit = kIconSide / std::max(icon->getContentSize().width, icon->getContentSize().height);
     const Vec2 side = icon->getContentSize().extent() * fit;
     const Vec2 corner(19, card.height / 2 - side.y / 2 + 12);
     const Vec2 centre = corner + side * 0.9F / 2.0F;

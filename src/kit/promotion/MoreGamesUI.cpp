@@ -58,12 +58,17 @@ private:
         const auto icon = Sprite::create(apps[m_currAppIdx - 1].icon_file);
         if (!icon) return;
 
-        icon->setScale(m_frameSize.extent() / icon->getContentSize().extent() * Vec2(1, 0.9F));
+        fitToFrame(*icon);
         setStateSprite(icon, kNormal);
         if (const auto shadow = getChildByTag(kShadowTag)) {
-            shadow->setScale(icon->getScale());
+            // Fitted like the icon, rather than scaled as much, since the icons come in any size.
+            fitToFrame(*shadow);
             shadow->setVisible(true);
         }
+    }
+
+    void fitToFrame(Node& picture) const {
+        picture.setScale(m_frameSize.extent() / picture.getContentSize().extent() * Vec2(1, 0.9F));
     }
 
     void open(std::optional<bool> hidesBanner) {

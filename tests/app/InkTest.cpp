@@ -286,8 +286,12 @@ struct Tourist : Child {
         return found;
     }
     void look(const std::string& where) { look(where, root(), false); }
+    /// Tells each fault once for each stop of the road, where it is first seen.
     void look(const std::string& where, const Node& top, bool isPopup) {
-        for (const std::string& fault : faults(where + " on " + device, top, isPopup)) ADD_FAILURE() << fault;
+        const std::string place = where + " on " + device;
+        for (const std::string& fault : faults(place, top, isPopup)) {
+            if (told.insert(fault.substr(place.size())).second) ADD_FAILURE() << fault;
+        }
     }
 
     /// Opens a popup with the press, looks at it and closes it. A popup takes every touch, so only what it
@@ -386,6 +390,7 @@ struct Tourist : Child {
 
     const std::string device;
     GamesFeed& feed;
+    std::set<std::string> told;
 };
 
 /// The road's screens and popups, in the order of the road; each one moves on from where the last one left
@@ -486,6 +491,7 @@ TEST_P(Ink, EveryButtonAndIconOfTheRoadShowsOnTheScreenAndTakesTheTouchesOnItsIn
     Tourist tourist({.device = GetParam(), .feedUrl = feed.server.base + "/feed", .scene = scene_home}, feed);
     for (const Stop& stop : kRoad) {
         SCOPED_TRACE(stop.name);
+        tourist.told.clear();
         stop.visit(tourist);
         if (HasFatalFailure()) return;
     }

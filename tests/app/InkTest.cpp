@@ -160,8 +160,9 @@ Touch touchAt(Layer& root, const Layer& button, Vec2 point) {
             }
             if (responder->touchHit(point) && responder->swallowTouch) return {false, responder};
         }
-        // A layer may hand touches on by itself, as a row of a list does to its button.
-        if (!next) return {at != &root && button.isTouchEnabled && withinHitBox(button, point)};
+        // A layer may hand touches on by itself, as a row of a list does to its button, which it switches on
+        // for the purpose.
+        if (!next) return {at != &root && withinHitBox(button, point)};
         at = next;
     }
     return {true};

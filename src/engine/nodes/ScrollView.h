@@ -12,6 +12,7 @@ public:
 
     const std::shared_ptr<Node>& getContainer() const { return m_container; }
     void setClippingToBounds(bool clips) { m_clips = clips; }
+    bool isClippingToBounds() const { return m_clips; }
 
     /// Where the container's bottom-left corner lies in the view. A new offset ends any glide to an earlier
     /// one.

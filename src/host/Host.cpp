@@ -57,6 +57,8 @@ void Host::step() {
     m_http.deliverReplies();
     m_overlay.step(engine::kFrame);
     if (!isInBackground()) m_director.step(engine::kFrame);
+    // Before the player can press anything that would answer to a screen that has gone.
+    m_overlay.closeWhatOutlivedItsScreen();
 }
 
 void Host::draw() {

@@ -88,7 +88,7 @@ TEST_F(Menu, TheSoundButtonMutesEveryMenu) {
     EXPECT_TRUE(showing(*menu, G::menu().common.sound_on.image));
 }
 
-TEST_F(Menu, HomeAsksFirstAndALateAnswerDoesNothing) {
+TEST_F(Menu, HomeAsksFirstAndAQuestionLeftOpenGoesWithItsScreen) {
     choose(typeHome);
     EXPECT_EQ(dialog(),
               "Are you sure you want to return to the main menu? Your current progress will be lost.");
@@ -99,13 +99,12 @@ TEST_F(Menu, HomeAsksFirstAndALateAnswerDoesNothing) {
     answer(1);
     wait(0.15);
     EXPECT_EQ(alias(), "scene_bare");
-    wait(2.3);
-    EXPECT_EQ(game_app().currentScene()->getSceneData().adType, AdType::CBCP);
-
-    menu.reset();
-    answer(1);
-    wait(0.5);
+    EXPECT_NE(dialog(), "") << "the first question is still open";
+    wait(0.1);
+    EXPECT_EQ(dialog(), "") << "it went with its screen";
+    wait(2.2);
     EXPECT_EQ(alias(), "scene_next");
+    EXPECT_EQ(game_app().currentScene()->getSceneData().adType, AdType::CBCP);
 }
 
 TEST_F(Menu, ItsOwnForwardLeadsThroughTheLoadingScene) {

@@ -170,6 +170,24 @@ TEST_P(Dress, InTheShowFiguresAreGrabbedByTheirPixelsTurnedAndDragged) {
               showing(root(), buttons.manadd.image)->getWorldBox());
 }
 
+TEST(DressRoomOnAndroid, TheQuitQuestionGoesWithTheRoomWhenTheMapComes) {
+    Child game({.device = Device::Android, .scene = scene_dress});
+    game.press(find<MenuLayer>(game.root())->getButton(MenuLayer::typeForward), 0);
+    game.host.backKey();
+    const auto isFading = [&] {
+        return dynamic_cast<engine::Transition*>(game.director.getRunningScene().get()) != nullptr;
+    };
+    for (int frame = 0; frame < 60 && !isFading(); ++frame) {
+        EXPECT_EQ(game.dialog(),
+                  "Are you sure you want to quit the game? Your current progress will be lost.");
+        game.player.step();
+    }
+    ASSERT_TRUE(isFading());
+    EXPECT_EQ(game.dialog(), "") << "the question went with the room";
+    game.waitFor(scene_map);
+    EXPECT_FALSE(game.director.hasEnded());
+}
+
 TEST(DressWithAMissingPicture, SkipsThatCategory) {
     Playing game({.device = Device::IPad});
     // A damaged file in the way of the real one.

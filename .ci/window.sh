@@ -41,4 +41,17 @@ shows "$scratch/scene_selection_One.png"
 
 kill -TERM $game
 wait $game
-echo "The window opened, kept its shape when resized, went on when Play was pressed, and closed cleanly."
+
+# A start that fails says why in a box of its own, which waits for the player before the program ends.
+build/bin/parlour --scene scene_nowhere --data-dir "$scratch/data" 2>/dev/null &
+failed=$!
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^Primrose Parlour$')
+sleep 1
+kill -0 $failed || { echo "The failed start did not wait for its box to be closed." >&2; exit 1; }
+xdotool key --window "$box" Return
+if wait $failed; then
+  echo "The failed start ended with success." >&2
+  exit 1
+fi
+echo "The window opened, kept its shape when resized, went on when Play was pressed, and closed cleanly;"
+echo "a failed start said why in a box of its own."

@@ -1,7 +1,7 @@
 #include "engine/files/WholeFile.h"
 #include "kit/menu/MenuSets.h"
 #include "kit/menu/Popups.h"
-#include "support/Playing.h"
+#include "support/Child.h"
 
 namespace {
 using namespace kit;
@@ -123,6 +123,27 @@ TEST_F(Menu, TheRatePopupOpensTheStoreAndStaysUntilClosed) {
     pressShown("menu/rateus/QEX/close.png");
     tap({600, 50});
     EXPECT_EQ(tapsBelow, 1);
+}
+
+TEST(ActivityPopups, HideTheBannerWhileTheyAreOpen) {
+    Child game({.device = Device::IPhone5, .adverts = host::Adverts::House, .scene = scene_spa});
+    const std::tuple<const char*, MenuLayer::Type, const char*> popups[] = {
+        {scene_spa, typeRateUs, "menu/rateus/QEX/close.png"},
+        {scene_makeup, typeCamera, "menu/share/close.png"},
+        {scene_dress, typeCamera, "menu/share/close.png"},
+        {scene_dress_sec, typeRateUs, "menu/rateus/QEX/close.png"},
+        {scene_show, typeRateUs, "menu/rateus/QEX/close.png"},
+    };
+    for (const auto& [scene, type, close] : popups) {
+        SCOPED_TRACE(scene);
+        game.open(scene);
+        EXPECT_TRUE(game.host.overlay().hasBanner());
+        game.chooseFromMenu(type);
+        EXPECT_FALSE(game.host.overlay().hasBanner());
+        game.press(close);
+        EXPECT_FALSE(game.sees(close));
+        EXPECT_TRUE(game.host.overlay().hasBanner());
+    }
 }
 
 TEST(Camera, SavesTheScreenUprightWithItsWatermarkAtTheDevicesResolution) {

@@ -23,8 +23,8 @@ void addChoice(CLI::App& app, const std::string& name, Choice& value,
 }  // namespace
 
 std::filesystem::path homeOf(const std::filesystem::path& program) {
-    const std::filesystem::path prefix = program.parent_path().parent_path();
-    const std::filesystem::path installed = prefix / "share" / "primrose-parlour";
+    std::filesystem::path prefix = program.parent_path().parent_path();
+    std::filesystem::path installed = prefix / "share" / "primrose-parlour";
     std::error_code absent;
     if (std::filesystem::is_directory(installed / "assets", absent)) return installed;
 #ifdef PARLOUR_BAKED_HOME

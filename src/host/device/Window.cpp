@@ -50,7 +50,8 @@ bool isSet(const char* variable) {
 
 void tellWhyItStopped(const std::string& sentence) {
     // The drivers that show nothing are asked for by name, by tests and scripts.
-    const std::string_view driver = isSet("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = named ? named : "";
     if ((!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) || driver == "offscreen" || driver == "dummy")
         return;
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, sentence.c_str(), nullptr);

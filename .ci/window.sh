@@ -41,4 +41,31 @@ shows "$scratch/scene_selection_One.png"
 
 kill -TERM $game
 wait $game
-echo "The window opened, kept its shape when resized, went on when Play was pressed, and closed cleanly."
+
+# A start that fails says why in a box of its own, which waits for the player before the program ends. The box
+# comes once the program has logged the same sentence and its window has gone.
+build/bin/parlour --scene scene_nowhere --data-dir "$scratch/data" 2>"$scratch/failed.log" &
+failed=$!
+box() { xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Primrose Parlour".*/\1/p' | head -n 1; }
+for _ in $(seq 300); do
+  grep -qF "no scene called scene_nowhere" "$scratch/failed.log" && break
+  sleep 0.2
+done
+sleep 1
+if ! kill -0 $failed 2>/dev/null || [[ -z $(box) ]]; then
+  echo "The failed start showed no box." >&2
+  exit 1
+fi
+# Until it listens for keys, a box lets them pass.
+for _ in $(seq 50); do
+  kill -0 $failed 2>/dev/null || break
+  xdotool key --window "$(box)" Return 2>/dev/null || true
+  sleep 0.2
+done
+kill -0 $failed 2>/dev/null && { echo "The box did not close on Return." >&2; exit 1; }
+if wait $failed; then
+  echo "The failed start ended with success." >&2
+  exit 1
+fi
+echo "The window opened, kept its shape when resized, went on when Play was pressed, and closed cleanly;"
+echo "a failed start said why in a box of its own."

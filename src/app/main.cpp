@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "host/Host.h"
 #include "host/device/MainLoop.h"
+#include "host/device/Window.h"
 
 int main(int argc, char** argv) {
     host::Options options = host::Options::defaults();
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
         host::MainLoop(device).run();
     } catch (const std::exception& error) {
         engine::log("{}", error.what());
+        host::tellWhyItStopped(error.what());
         return EXIT_FAILURE;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/files/WholeFile.h"
 #include "host/adverts/HouseAdverts.h"
 
 namespace host {
@@ -34,6 +35,8 @@ Host::Host(Options options, Display display)
       m_adverts(m_options.adverts == Adverts::House ? std::make_unique<HouseAdverts>(*this)
                                                     : std::make_unique<AdsPopupManager>()) {
     m_director.files().addSearchPath(kAssetFolder);
+    for (const auto& folder : {m_options.dataFolder, m_options.albumFolder})
+        engine::removeAbandonedDrafts(folder);
     if (m_options.seed) m_director.random().seed(*m_options.seed);
     if (m_window.isHeadless()) return;
     if (auto icon = engine::Bitmap::decode(m_director.files().read("icon.png").value_or(""))) {
@@ -57,6 +60,8 @@ void Host::step() {
     m_http.deliverReplies();
     m_overlay.step(engine::kFrame);
     if (!isInBackground()) m_director.step(engine::kFrame);
+    // Before the player can press anything that would answer to a screen that has gone.
+    m_overlay.closeWhatOutlivedItsScreen();
 }
 
 void Host::draw() {

@@ -23,10 +23,15 @@ void addChoice(CLI::App& app, const std::string& name, Choice& value,
 }  // namespace
 
 std::filesystem::path homeOf(const std::filesystem::path& program) {
-    const std::filesystem::path prefix = program.parent_path().parent_path();
-    const std::filesystem::path installed = prefix / "share" / "primrose-parlour";
+    std::filesystem::path prefix = program.parent_path().parent_path();
+    std::filesystem::path installed = prefix / "share" / "primrose-parlour";
     std::error_code absent;
-    return std::filesystem::is_directory(installed / "assets", absent) ? installed : prefix;
+    if (std::filesystem::is_directory(installed / "assets", absent)) return installed;
+#ifdef PARLOUR_BAKED_HOME
+    // A build that bakes no assets of its own, such as the sanitized one, plays those of the build it names.
+    if (!std::filesystem::is_directory(prefix / "assets", absent)) return PARLOUR_BAKED_HOME;
+#endif
+    return prefix;
 }
 
 Options Options::defaults() {

@@ -34,7 +34,8 @@ struct Options {
 };
 
 /// The home of the assets for the program at `program`. An installed program finds them in
-/// ../share/primrose-parlour from its own folder, and one in a build folder's bin/ in that build folder.
+/// ../share/primrose-parlour from its own folder, and one in a build folder's bin/ in that build folder, or
+/// in the build whose assets it was configured to use.
 std::filesystem::path homeOf(const std::filesystem::path& program);
 
 /// Adds the options to `app` and reads the command line into `options`. Gives the exit status when the

@@ -23,7 +23,8 @@ private:
 
 /// The host's small services; WebRequest is the other half. Every callback comes once, on the main thread and
 /// never inside the call that asked for it. It may come after its screen has gone, so it must hold nodes
-/// weakly.
+/// weakly. A dialog goes with the screen that opened it: when another screen takes its place, the dialog
+/// closes and answers as if its last button had been pressed.
 class Utils {
 public:
     using EventCallback = std::function<void(std::string_view event)>;

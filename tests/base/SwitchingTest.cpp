@@ -34,8 +34,30 @@ struct Switching : InGame {
         host.enterForeground();
     }
 
+    /// A finger lands, and an advert shows and closes before it lifts; then the player taps twice. What the
+    /// screen's root layer hears of it.
+    Words tapsAfterAnInterruptedTouch() {
+        Words heard;
+        root().touchBeganHandler = [&](Layer&, Vec2 point) {
+            heard.push_back(fmt::format("began {}", point.x));
+            return true;
+        };
+        root().touchEndedHandler = [&](Layer&, Vec2 point) {
+            heard.push_back(fmt::format("ended {}", point.x));
+        };
+        down({10, 10});
+        bridge.report(kInterstitialDidShow);
+        bridge.report(kInterstitialDidDismiss);
+        tap({20, 20});
+        tap({30, 30});
+        return heard;
+    }
+
     ScriptedAdverts& bridge = static_cast<ScriptedAdverts&>(host.adverts());
 };
+
+/// The touch left open ends where the next one begins.
+const Words kRepaired{"began 10", "ended 20", "began 20", "ended 20", "began 30", "ended 30"};
 
 TEST_F(Switching, WithoutAnAdvertTheLoadingPictureStaysForNineTenthsOfASecond) {
     game_app().switchWithScene("scene_bare");
@@ -84,6 +106,13 @@ TEST_F(Switching, EveryClosingAdvertEndsTheTouchThatItInterrupted) {
         EXPECT_THAT(ends, ElementsAre(IsAt(320, 480)));
         EXPECT_EQ(scene().events.back(), closed);
     }
+}
+
+// Under the resume overlay the screen is not alone in its scene, so the touch is not ended at once.
+TEST_F(Switching, UnderTheOverlayTheNextTouchEndsTheOneThatAnAdvertInterrupted) {
+    leaveAndReturn();
+    ASSERT_TRUE(hasOverlay());
+    EXPECT_EQ(tapsAfterAnInterruptedTouch(), kRepaired);
 }
 
 TEST_F(Switching, ATransitionBuildsTheScreenAtOnceAndAsksForNoAdvert) {
@@ -155,6 +184,10 @@ TEST_F(SwitchingOnAndroid, TheLoadingWaitsForTheAdvertToClose) {
     EXPECT_EQ(alias(), "scene_loading");
     bridge.report(kInterstitialDidDismiss);
     EXPECT_NEAR(untilNextScene(), 0.55, 1e-9);
+}
+
+TEST_F(SwitchingOnAndroid, TheNextTouchEndsTheOneThatAnAdvertInterrupted) {
+    EXPECT_EQ(tapsAfterAnInterruptedTouch(), kRepaired);
 }
 
 TEST_F(SwitchingOnAndroid, TheReturnFromAnAdvertLaysNoOverlay) {

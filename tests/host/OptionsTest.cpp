@@ -17,4 +17,10 @@ TEST(Home, AnInstalledProgramLooksUnderShareAndABuiltOneInItsBuildFolder) {
     EXPECT_EQ(homeOf(folder / "build/bin/parlour"), folder / "build");
 }
 
+TEST(Home, TheProgramsOfThisBuildFindItsBakedAssetsWhereverTheyWereBaked) {
+    std::error_code unknown;
+    const auto program = std::filesystem::read_symlink("/proc/self/exe", unknown);
+    EXPECT_TRUE(std::filesystem::equivalent(homeOf(program), PARLOUR_HOME, unknown)) << homeOf(program);
+}
+
 }  // namespace

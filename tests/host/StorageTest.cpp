@@ -169,6 +169,25 @@ TEST_F(KilledWhileSaving, TheAlbumGainsAWholePhotoOrNothing) {
     }
 }
 
+TEST(Drafts, TheNextStartRemovesThoseOfGamesThatNoLongerRunOnly) {
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    const std::string dead = ".draft-" + std::to_string(gone);
+    const std::string alive = ".draft-" + std::to_string(getppid());
+    const TempFolder folder;
+    for (const char* place : {"data", "album"}) {
+        for (const std::string& name : {dead, alive, std::string("keep.jpg")})
+            folder.write(fs::path(place) / name, "x");
+    }
+
+    const Host game(optionsIn(folder, {}), Display::Headless);
+    for (const char* place : {"data", "album"}) {
+        EXPECT_FALSE(fs::exists(folder / place / dead)) << place;
+        EXPECT_TRUE(fs::exists(folder / place / alive) && fs::exists(folder / place / "keep.jpg")) << place;
+    }
+}
+
 TEST(UserFolders, FollowTheDesktopsSettings) {
     const TempFolder home;
     setenv("HOME", home.path().c_str(), 1);

@@ -1,7 +1,7 @@
 #include "engine/files/WholeFile.h"
 #include "kit/menu/MenuSets.h"
 #include "kit/menu/Popups.h"
-#include "support/Playing.h"
+#include "support/Child.h"
 
 namespace {
 using namespace kit;
@@ -88,7 +88,7 @@ TEST_F(Menu, TheSoundButtonMutesEveryMenu) {
     EXPECT_TRUE(showing(*menu, G::menu().common.sound_on.image));
 }
 
-TEST_F(Menu, HomeAsksFirstAndALateAnswerDoesNothing) {
+TEST_F(Menu, HomeAsksFirstAndAQuestionLeftOpenGoesWithItsScreen) {
     choose(typeHome);
     EXPECT_EQ(dialog(),
               "Are you sure you want to return to the main menu? Your current progress will be lost.");
@@ -99,13 +99,12 @@ TEST_F(Menu, HomeAsksFirstAndALateAnswerDoesNothing) {
     answer(1);
     wait(0.15);
     EXPECT_EQ(alias(), "scene_bare");
-    wait(2.3);
-    EXPECT_EQ(game_app().currentScene()->getSceneData().adType, AdType::CBCP);
-
-    menu.reset();
-    answer(1);
-    wait(0.5);
+    EXPECT_NE(dialog(), "") << "the first question is still open";
+    wait(0.1);
+    EXPECT_EQ(dialog(), "") << "it went with its screen";
+    wait(2.2);
     EXPECT_EQ(alias(), "scene_next");
+    EXPECT_EQ(game_app().currentScene()->getSceneData().adType, AdType::CBCP);
 }
 
 TEST_F(Menu, ItsOwnForwardLeadsThroughTheLoadingScene) {
@@ -124,6 +123,27 @@ TEST_F(Menu, TheRatePopupOpensTheStoreAndStaysUntilClosed) {
     pressShown("menu/rateus/QEX/close.png");
     tap({600, 50});
     EXPECT_EQ(tapsBelow, 1);
+}
+
+TEST(ActivityPopups, HideTheBannerWhileTheyAreOpen) {
+    Child game({.device = Device::IPhone5, .adverts = host::Adverts::House, .scene = scene_spa});
+    const std::tuple<const char*, MenuLayer::Type, const char*> popups[] = {
+        {scene_spa, typeRateUs, "menu/rateus/QEX/close.png"},
+        {scene_makeup, typeCamera, "menu/share/close.png"},
+        {scene_dress, typeCamera, "menu/share/close.png"},
+        {scene_dress_sec, typeRateUs, "menu/rateus/QEX/close.png"},
+        {scene_show, typeRateUs, "menu/rateus/QEX/close.png"},
+    };
+    for (const auto& [scene, type, close] : popups) {
+        SCOPED_TRACE(scene);
+        game.open(scene);
+        EXPECT_TRUE(game.host.overlay().hasBanner());
+        game.chooseFromMenu(type);
+        EXPECT_FALSE(game.host.overlay().hasBanner());
+        game.press(close);
+        EXPECT_FALSE(game.sees(close));
+        EXPECT_TRUE(game.host.overlay().hasBanner());
+    }
 }
 
 TEST(Camera, SavesTheScreenUprightWithItsWatermarkAtTheDevicesResolution) {

@@ -170,6 +170,51 @@ TEST_P(Dress, InTheShowFiguresAreGrabbedByTheirPixelsTurnedAndDragged) {
               showing(root(), buttons.manadd.image)->getWorldBox());
 }
 
+TEST(DressRooms, TakeNoTouchForTheirFirstSecondsWhileTheStripComesToRest) {
+    Child game({.device = Device::IPhone5, .scene = scene_dress});
+    for (const char* room : {scene_dress_sec, scene_dress}) {
+        SCOPED_TRACE(room);
+        game_app().switchWithScene(room);
+        for (int frame = 0; frame < 600 && game.alias() != room; ++frame) game.player.step();
+        ASSERT_EQ(game.alias(), room);
+        const auto menu = find<MenuLayer>(game.root());
+        const auto sidebar = find<Sidebar>(game.root());
+        const auto touchBoth = [&] {
+            game.press(menu->getButton(MenuLayer::typeMenu), 0);
+            game.press(find<DressStrip>(game.root())->container->getChildByTag(2), 0);
+        };
+        const float hidden = sidebar->getPosition().x;
+
+        game.wait(1.55);
+        touchBoth();
+        game.wait(0.1);
+        EXPECT_FALSE(showing(*menu, G::menu().common.close.image));
+        EXPECT_EQ(sidebar->getPosition().x, hidden);
+        touchBoth();
+        game.wait(0.5);
+        EXPECT_TRUE(showing(*menu, G::menu().common.close.image));
+        EXPECT_LT(sidebar->getPosition().x, G::canvasSize().width);
+    }
+}
+
+TEST(DressRoomOnAndroid, TheQuitQuestionGoesWithTheRoomWhenTheMapComes) {
+    Child game({.device = Device::Android, .scene = scene_dress});
+    game.press(find<MenuLayer>(game.root())->getButton(MenuLayer::typeForward), 0);
+    game.host.backKey();
+    const auto isFading = [&] {
+        return dynamic_cast<engine::Transition*>(game.director.getRunningScene().get()) != nullptr;
+    };
+    for (int frame = 0; frame < 60 && !isFading(); ++frame) {
+        EXPECT_EQ(game.dialog(),
+                  "Are you sure you want to quit the game? Your current progress will be lost.");
+        game.player.step();
+    }
+    ASSERT_TRUE(isFading());
+    EXPECT_EQ(game.dialog(), "") << "the question went with the room";
+    game.waitFor(scene_map);
+    EXPECT_FALSE(game.director.hasEnded());
+}
+
 /// Her dress-up, with one picture damaged: a file in the way of the real one.
 struct DressWithAMissingPicture : InGame {
     explicit DressWithAMissingPicture() : InGame({.device = Device::IPad}) {}

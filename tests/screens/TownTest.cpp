@@ -128,6 +128,22 @@ TEST_P(Town, EachBuildingOpensItsActivityAndTheMapButtonComesBackToItsMusic) {
     EXPECT_EQ(showing(root(), brand.makeup.image)->getScale().x, 1);
 }
 
+TEST(TownHome, AskedDuringTheZoomAsksUntilTheActivityComesAndGoesWithTheMap) {
+    Child game({.device = Device::IPad, .scene = scene_map});
+    game.press(images().map.brand.spa.image, 0.45);
+    game.press(game.root().getChildByTag(27), 0.3);
+    EXPECT_EQ(game.dialog(),
+              "Are you sure you want to return to the main menu? Your current progress will be lost.");
+    game.wait(0.95);
+    EXPECT_EQ(game.alias(), scene_map);
+    EXPECT_NE(game.dialog(), "");
+    game.wait(0.1);
+    EXPECT_EQ(game.alias(), "scene_loading");
+    EXPECT_EQ(game.dialog(), "") << "the question went with the map";
+    game.waitFor(scene_spa);
+    EXPECT_EQ(game.dialog(), "");
+}
+
 TEST(PartnerRing, ASwipeBringsTheNextPartnerAndATapChoosesHim) {
     Child game({.device = Device::IPhone4, .scene = "scene_characters"});
     game.wait(0.5);

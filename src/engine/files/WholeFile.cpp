@@ -3,6 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -12,6 +15,9 @@
 namespace engine {
 namespace fs = std::filesystem;
 namespace {
+
+/// A draft that has a name is called this, followed by the number of the process that writes it.
+constexpr std::string_view kDraftName = ".draft-";
 
 /// The content, safely on disk but under no name, so that a game killed meanwhile leaves nothing behind.
 /// Where the file system cannot make a nameless file it has a hidden name, which is gone again unless it was
@@ -66,7 +72,7 @@ public:
     bool isWhole() const { return m_isWhole; }
 
 private:
-    fs::path hiddenName() const { return m_folder / fmt::format(".draft-{}", getpid()); }
+    fs::path hiddenName() const { return m_folder / fmt::format("{}{}", kDraftName, getpid()); }
 
     /// Gives the nameless file a name, never one that is taken.
     bool link(const fs::path& file) const {
@@ -80,6 +86,16 @@ private:
     int m_file = -1;
     bool m_isWhole = false;
 };
+
+/// The process that wrote the draft of this name, if it is one.
+std::optional<pid_t> writerOf(std::string_view name) {
+    if (!name.starts_with(kDraftName)) return std::nullopt;
+    name.remove_prefix(kDraftName.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), writer);
+    if (error != std::errc() || end != name.data() + name.size() || writer <= 0) return std::nullopt;
+    return writer;
+}
 
 }  // namespace
 
@@ -110,6 +126,18 @@ std::optional<fs::path> writeNewFile(const fs::path& folder, const std::function
     }
     log("cannot write to {}: {}", folder.string(), std::strerror(errno));
     return std::nullopt;
+}
+
+void removeAbandonedDrafts(const fs::path& folder) {
+    std::error_code unreadable;
+    for (fs::directory_iterator entry(folder, unreadable), end; !unreadable && entry != end;
+         entry.increment(unreadable)) {
+        const auto writer = writerOf(entry->path().filename().native());
+        // A process of another user's is alive too, though it may not be asked.
+        if (!writer || kill(*writer, 0) == 0 || errno != ESRCH) continue;
+        if (unlink(entry->path().c_str()) == 0)
+            log("removed {}, which a game killed while writing left", entry->path().string());
+    }
 }
 
 }  // namespace engine

@@ -19,4 +19,8 @@ std::optional<std::filesystem::path> writeNewFile(const std::filesystem::path& f
                                                   const std::function<std::string(int)>& nameFor,
                                                   std::string_view content);
 
+/// Removes the drafts that games left in the folder when they were killed while writing, and keeps those of
+/// games that still run.
+void removeAbandonedDrafts(const std::filesystem::path& folder);
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <glm/common.hpp>
 #include <stdexcept>
 
@@ -40,7 +41,21 @@ SDL_Window* openWindow(Size view, Display display) {
                             SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
 }
 
+bool isSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
 }  // namespace
+
+void tellWhyItStopped(const std::string& sentence) {
+    // The drivers that show nothing are asked for by name, by tests and scripts.
+    const char* named = std::getenv("SDL_VIDEODRIVER");
+    const std::string_view driver = named ? named : "";
+    if ((!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) || driver == "offscreen" || driver == "dummy")
+        return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, kTitle, sentence.c_str(), nullptr);
+}
 
 Window::Video::Video(Display display) {
     if (display == Display::Headless) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Bitmap.h"
@@ -11,6 +12,10 @@ namespace host {
 
 /// Headless needs neither a display nor a sound card, and never reaches out to the desktop.
 enum class Display { Desktop, Headless };
+
+/// Shows the sentence in a box of its own and waits until the player closes it, so that a game started from
+/// the desktop's menu does not vanish without a word. Without a display to show it on it does nothing.
+void tellWhyItStopped(const std::string& sentence);
 
 /// The window and its OpenGL ES 3 context. It shows a view of fixed shape, as large as fits.
 class Window {

@@ -14,9 +14,18 @@ constexpr float kPressedBrightness = 0.8F;
 constexpr float kOpeningScale = 0.88F;
 constexpr float kGrowthPerSecond = 1.2F;
 
+/// The screen that the player is on; during a transition, the one to come.
+std::shared_ptr<Node> screenOnStage() {
+    const auto& running = Director::get().getRunningScene();
+    if (const auto* transition = dynamic_cast<const Transition*>(running.get()))
+        return transition->incoming();
+    return running;
+}
+
 }  // namespace
 
 void Overlay::open(Popup popup) {
+    if (popup.dialog) popup.screen = screenOnStage();
     popup.panel->setPosition(Director::get().getVisibleSize().centre());
     popup.panel->setScale(kOpeningScale);
     const auto isDialog = [](const Popup& other) { return other.dialog.has_value(); };
@@ -28,6 +37,20 @@ void Overlay::answer(size_t button) {
     const auto onAnswer = std::move(m_popups.back().onAnswer);
     m_popups.pop_back();
     if (onAnswer) onAnswer(button);
+}
+
+void Overlay::closeWhatOutlivedItsScreen() {
+    const auto screen = screenOnStage();
+    // From the top down, as the back key would close them. An answer may well open another dialog.
+    std::vector<Popup> closing;
+    for (size_t at = m_popups.size(); at-- > 0;) {
+        if (!m_popups[at].dialog || m_popups[at].screen.lock() == screen) continue;
+        closing.push_back(std::move(m_popups[at]));
+        m_popups.erase(m_popups.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    for (const Popup& popup : closing) {
+        if (popup.onAnswer) popup.onAnswer(popup.buttons.size() - 1);
+    }
 }
 
 std::shared_ptr<Node> Overlay::buttonAt(Vec2 point) const {

@@ -14,7 +14,7 @@ public:
         std::function<void()> onTap;
     };
 
-    /// An advert slips in beneath any open dialog.
+    /// An advert slips in beneath any open dialog. A dialog belongs to the screen on stage.
     void open(Popup popup);
     const std::vector<Popup>& popups() const { return m_popups; }
     const Popup* top() const { return m_popups.empty() ? nullptr : &m_popups.back(); }
@@ -22,6 +22,8 @@ public:
     /// Closes the top popup as if this button, counted from 0, had been pressed.
     void answer(size_t button);
     void dismiss() { answer(top()->buttons.size() - 1); }
+    /// Closes, as if cancelled, every dialog whose screen has given way to another.
+    void closeWhatOutlivedItsScreen();
 
     void setBanner(std::optional<Banner> banner) { m_banner = std::move(banner); }
     bool hasBanner() const { return m_banner.has_value(); }

@@ -23,6 +23,8 @@ struct Popup {
     std::function<void(size_t button)> onAnswer;
 
     std::optional<DialogText> dialog;
+    /// The screen that a dialog asks for. Once another has taken its place, nothing is left to answer.
+    std::weak_ptr<engine::Node> screen;
     /// The kind of advert, when it is one.
     std::optional<std::string> advert;
 };

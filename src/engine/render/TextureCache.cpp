@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -152,6 +154,11 @@ void TextureCache::takeDecoded() {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+    // The files and pixels of pictures are large, and many are freed by the workers, in arenas of their own
+    // whose free memory the allocator keeps in the process; a screen goes seldom enough to hand it all back.
+    malloc_trim(0);
+#endif
 }
 
 bool TextureCache::addSpriteFrames(const std::string& path, const std::string& texture) {

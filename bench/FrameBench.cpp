@@ -1,14 +1,19 @@
 #include <fmt/ranges.h>
 
+#include <atomic>
+
 #include "BareQuads.h"
 #include "Comparison.h"
 #include "FileWatch.h"
 #include "Screens.h"
+#include "support/WebServer.h"
 
 // A frame of any screen, at rest or under a finger, against clearing and blending six quads over the whole
 // canvas. Goal: a median of no more than those six quads, and a 99th percentile of no more than twice that.
 // A stroke's frames may neither read the drawing back nor touch the disk once a first stroke has loaded what
-// strokes need.
+// strokes need. The map keeps to the 99th percentile's goal while the more-games list brings five icons as
+// large as a picture may be, and a sixth that never comes, so that every poll fetches them again and checks
+// those that came.
 
 namespace bench {
 namespace {
@@ -97,7 +102,58 @@ void midStroke(benchmark::State& state, const Stroke& stroke) {
     judge(state, {{"ratio", 1}, {"p99Ratio", 2}, {"readbacks", 0}, {"reads", 0}, {"decodes", 0}});
 }
 
+/// A list of six games whose icons come only once told to, and then all but the last.
+class FeedServer {
+public:
+    FeedServer() {
+        // Smooth enough to compress as a drawing does, and varied enough to take a decoder its time.
+        engine::Bitmap icon(kLongestSide, kLongestSide);
+        for (int y = 0; y < icon.height(); ++y) {
+            for (int x = 0; x < icon.width(); ++x)
+                icon.at(x, y) = {uint8_t(x / 8), uint8_t(y / 8), uint8_t((x ^ y) * 7 / 16), 255};
+        }
+        icon.save(m_folder / "icon.png");
+        m_icon = m_folder.read("icon.png");
+
+        m_server.Get("/feed", [](const httplib::Request& request, httplib::Response& response) {
+            std::string apps;
+            for (int app = 1; app <= 6; ++app) {
+                apps += fmt::format(R"({}{{"name": "Game {}", "icon": "http://{}/icon{}.png"}})",
+                                    app == 1 ? "" : ",", app, request.get_header_value("Host"), app);
+            }
+            response.set_content(R"({"apps": [)" + apps + "]}", "application/json");
+        });
+        m_server.Get("/icon[1-5].png", [this](const httplib::Request&, httplib::Response& response) {
+            if (m_iconsCome) return response.set_content(m_icon, "image/png");
+            response.status = 404;
+        });
+        m_server.start();
+    }
+
+    std::string feedUrl() const { return m_server.base + "/feed"; }
+    void letIconsCome() { m_iconsCome = true; }
+
+private:
+    support::TempFolder m_folder;
+    std::string m_icon;
+    std::atomic<bool> m_iconsCome = false;
+    support::WebServer m_server;
+};
+
+void mapWhileIconsArrive(benchmark::State& state) {
+    FeedServer server;
+    Visitor game(kit::scene_map, host::Device::IPad, server.feedUrl());
+    Yardstick six(game.director.getVisibleSize());
+    Frames frames(game);
+    server.letIconsCome();
+    compare(state, std::ref(frames), [&] { six.draw(); });
+    judge(state, {{"p99Ratio", 2}});
+}
+
 const bool kRegistered = [] {
+    benchmark::RegisterBenchmark("Frame/map/iconsArrive", mapWhileIconsArrive)
+        ->Iterations(3 * kFrames)
+        ->Unit(benchmark::kMillisecond);
     for (const Screen& screen : screens()) {
         benchmark::RegisterBenchmark(fmt::format("Frame/{}/rest", screen.name).c_str(),
                                      [&screen](benchmark::State& state) { atRest(state, screen); })

@@ -21,12 +21,17 @@ namespace {
 
 constexpr const char* kOption = "--peak-memory";
 
-double highWaterMegabytes() {
+/// A line of the kernel's account of this process, such as "VmHWM:", in megabytes.
+double statusMegabytes(std::string_view name) {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+        if (line.starts_with(name)) return std::stod(line.substr(name.size())) / 1024;
     }
-    throw std::runtime_error("the kernel tells no high-water mark");
+    throw std::runtime_error(fmt::format("the kernel tells no {}", name));
+}
+
+double highWaterMegabytes() {
+    return statusMegabytes("VmHWM:");
 }
 
 /// Runs this program again to do only that, and reads what it prints.
@@ -57,6 +62,10 @@ void PeakMemory(benchmark::State& state) {
 BENCHMARK(PeakMemory)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+double residentMegabytes() {
+    return statusMegabytes("VmRSS:");
+}
 
 std::optional<int> measureOnlyPeakMemory(int argc, char** argv) {
     if (argc != 3 || argv[1] != std::string_view(kOption)) return std::nullopt;

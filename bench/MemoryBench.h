@@ -8,4 +8,7 @@ namespace bench {
 /// status.
 std::optional<int> measureOnlyPeakMemory(int argc, char** argv);
 
+/// What of the process lies in memory now, in megabytes.
+double residentMegabytes();
+
 }  // namespace bench

@@ -113,8 +113,9 @@ void playTheWholeRoad() {
     walkTheRoad(child);
 }
 
-void playRounds(int rounds, const std::function<void()>& atTheTitle) {
+void playRounds(int rounds, bool drawsFrames, const std::function<void()>& atTheTitle) {
     Child child;
+    child.drawsFrames = drawsFrames;
     for (int round = 0; round < rounds; ++round) {
         walkTheRoad(child);
         child.chooseFromMenu(MenuLayer::typeHome);

@@ -9,6 +9,7 @@ namespace bench {
 void playTheWholeRoad();
 
 /// The whole road again and again in one game, each time on to the title, where `atTheTitle` looks round.
-void playRounds(int rounds, const std::function<void()>& atTheTitle);
+/// Without frames drawn the game still steps, but nothing it builds is ever shown.
+void playRounds(int rounds, bool drawsFrames, const std::function<void()>& atTheTitle);
 
 }  // namespace bench

@@ -18,8 +18,9 @@ host::Options optionsIn(const support::TempFolder& folder, host::Options options
     return options;
 }
 
-Visitor::Visitor(const std::string& scene, host::Device device)
-    : host(optionsIn(folder, {.device = device, .scene = scene}), host::Display::Headless) {
+Visitor::Visitor(const std::string& scene, host::Device device, const std::string& feedUrl)
+    : host(optionsIn(folder, {.device = device, .feedUrl = feedUrl, .scene = scene}),
+           host::Display::Headless) {
     host.launch(std::make_unique<app::Game>());
     waitFor(scene);
 }
@@ -44,6 +45,7 @@ void Visitor::wait(double seconds) {
 }
 
 void Visitor::show() {
+    if (!drawsFrames) return;
     player.draw();
     // As a window's present does. Until then the driver holds on to all that the frame uses.
     director.renderer().finish();

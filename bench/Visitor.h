@@ -20,14 +20,16 @@ class Visitor {
 public:
     using Vec2 = engine::Vec2;
 
-    explicit Visitor(const std::string& scene, host::Device device = host::Device::IPad);
+    /// With a feed address, the more-games buttons fetch their list from there.
+    explicit Visitor(const std::string& scene, host::Device device = host::Device::IPad,
+                     const std::string& feedUrl = {});
 
     std::string alias() const;
     engine::Node& root() const;
     void waitFor(const std::string& scene);
     /// And shows the frame that it ends on.
     void wait(double seconds);
-    /// Draws the frame to completion, as the screen would show it.
+    /// Draws the frame to completion, as the screen would show it, unless frames are left undrawn.
     void show();
 
     /// The first visible sprite that shows the image.
@@ -54,6 +56,8 @@ public:
     host::Host host;
     engine::Director& director = host.director();
     drive::Player player{host};
+    /// As a scripted run's waits do when false: the game then builds screens faster than it draws them.
+    bool drawsFrames = true;
 
 private:
     Vec2 m_finger{0};

@@ -1,4 +1,5 @@
 #include <mutex>
+#include <thread>
 
 #include "engine/nodes/Label.h"
 #include "kit/promotion/MoreGamesUI.h"
@@ -98,11 +99,18 @@ struct Feed : testing::Test {
         game->add(MoreGamesUI::createButton(G::moreGamesData()), {100, 800});
         settle();
     }
-    /// Lets replies arrive without the game's clock moving on.
+    /// Lets replies arrive, and icons be checked, with as few of the game's frames as the checks take.
     void settle() {
-        while (game->host.http().isBusy()) {
-            game->host.http().waitForNetwork(std::chrono::milliseconds(50));
-            game->host.http().deliverReplies();
+        for (;;) {
+            if (game->host.http().isBusy()) {
+                game->host.http().waitForNetwork(std::chrono::milliseconds(50));
+                game->host.http().deliverReplies();
+            } else if (G::moreGamesData().isRefreshing()) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                game->player.step();
+            } else {
+                break;
+            }
         }
     }
     void pass(double seconds) {
@@ -214,6 +222,31 @@ TEST_F(Feed, ABadIconIsNeverKeptAndOnlyWhatIsMissingIsFetchedAgain) {
     pass(3);
     EXPECT_THAT(requests(), ElementsAre("/feed", "/red.png"));
     EXPECT_TRUE(G::moreGamesData().isReady());
+}
+
+TEST_F(Feed, AnIconIsTakenIfTheGameCanDecodeItWhilePlayGoesOn) {
+    struct Case {
+        const char* icon;
+        int width;
+        int height;
+        std::string after;
+        bool isTaken;
+    };
+    const Case cases[] = {
+        {"as large as a picture may be", 2048, 2048, "", true},
+        {"a pixel too wide", 2049, 8, "", false},
+        {"with bytes after its end", 144, 144, "stray", false},
+    };
+    for (const auto& [icon, width, height, after, isTaken] : cases) {
+        serveTwoGames();
+        engine::Bitmap(width, height, kRed).save(scratch / "icon.png");
+        serve("/red.png", {scratch.read("icon.png") + after, "image/png"});
+        start();
+        EXPECT_EQ(G::moreGamesData().isReady(), isTaken) << icon;
+        EXPECT_EQ(std::filesystem::exists(game->folder / "data/red.png"), isTaken) << icon;
+        pass(3);
+        EXPECT_EQ(difference(game->seen(100, 780), kRed) < 40, isTaken) << icon;
+    }
 }
 
 TEST_F(Feed, ABadFeedOnlyEverGivesTheMessageAndARetry) {

@@ -5,12 +5,15 @@
 #include <SDL_image.h>
 #include <SDL_thread.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
 
 #include "engine/files/FileUtils.h"
 #include "engine/files/PropertyList.h"
+#include "engine/files/WholeFile.h"
 #include "engine/render/Driver.h"
 
 namespace engine {
@@ -33,16 +36,6 @@ Decoders::~Decoders() {
 }
 
 std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
-    if (m_workers.empty()) {
-        // Each decoder would otherwise set the library up the first time, on whichever worker came first.
-        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-        // SDL learns what the processor can do when it is first asked, and two threads that ask at once can
-        // leave it wrong for good: then the mixer, finding no converter for the processor it believes in,
-        // can convert no sound. A worker asks as it copies pixels, so the answer is learned here first.
-        SDL_HasSSE2();
-        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
-        for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
-    }
     // The job outlives its run while the picture waits to be taken in, so the file goes as it is decoded.
     // The device's order is learned here, where the graphics context is current, and the worker swaps the
     // colours into it once it knows the picture.
@@ -65,12 +58,45 @@ std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
             }
             return decoded;
         });
+    queue(job);
+    return job;
+}
+
+PictureCheck Decoders::check(std::filesystem::path file) {
+    auto job = std::make_shared<DecodingJob>([file = std::move(file)] {
+        Decoded decoded;
+        const std::string bytes = readWholeFile(file).value_or("");
+        const auto size = Bitmap::sizeOfWhole(bytes);
+        const auto bitmap = size ? Bitmap::decode(bytes) : std::nullopt;
+        if (!size) {
+            decoded.error = "it is no whole PNG or JPEG of an allowed size";
+        } else if (!bitmap) {
+            decoded.error = SDL_GetError();
+        } else if (std::pair(bitmap->width(), bitmap->height()) != *size) {
+            decoded.error = "its pixels differ in size from its header";
+        }
+        return decoded;
+    });
+    queue(job);
+    return PictureCheck(std::move(job));
+}
+
+void Decoders::queue(const std::shared_ptr<DecodingJob>& job) {
+    if (m_workers.empty()) {
+        // Each decoder would otherwise set the library up the first time, on whichever worker came first.
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        // SDL learns what the processor can do when it is first asked, and two threads that ask at once can
+        // leave it wrong for good: then the mixer, finding no converter for the processor it believes in,
+        // can convert no sound. A worker asks as it copies pixels, so the answer is learned here first.
+        SDL_HasSSE2();
+        const unsigned count = std::clamp(std::thread::hardware_concurrency(), 1U, kMostWorkers);
+        for (unsigned i = 0; i < count; ++i) m_workers.emplace_back([this] { work(); });
+    }
     {
         const std::scoped_lock queue(m_lock);
         m_queue.push_back(job);
     }
     m_wake.notify_one();
-    return job;
 }
 
 void Decoders::work() {
@@ -80,13 +106,19 @@ void Decoders::work() {
             std::unique_lock queue(m_lock);
             m_wake.wait(queue, [this] { return m_stopping || !m_queue.empty(); });
             if (m_stopping) break;
-            job = std::move(m_queue.front());
+            job = m_queue.front().lock();
             m_queue.pop_front();
         }
-        job->run();
+        if (job) job->run();
     }
     // The library keeps each thread's last error for it; a thread that it did not start must give it back.
     SDL_TLSCleanup();
+}
+
+std::optional<std::string> PictureCheck::answer() {
+    if (m_result.valid() && m_result.wait_for(std::chrono::seconds(0)) == std::future_status::ready)
+        m_answer = m_result.get().error;
+    return m_answer;
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
@@ -122,6 +154,11 @@ void TextureCache::takeDecoded() {
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(m_textures, [](const auto& entry) { return entry.second.use_count() == 1; });
+#ifdef __GLIBC__
+    // The files and pixels of pictures are large, and many are freed by the workers, in arenas of their own
+    // whose free memory the allocator keeps in the process; a screen goes seldom enough to hand it all back.
+    malloc_trim(0);
+#endif
 }
 
 bool TextureCache::addSpriteFrames(const std::string& path, const std::string& texture) {

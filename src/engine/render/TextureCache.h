@@ -2,11 +2,13 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <future>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -26,8 +28,27 @@ struct SpriteFrame {
     }
 };
 
-/// Workers that decode pictures side by side, while the screen that wants them is still being built. What
-/// is still queued when they go is left to the pictures' first use.
+/// Whether a file holds a picture that TextureCache::addImage takes in while play goes on, found out by a
+/// worker: one that looks whole, decodes, and is as large as its header says. The file is read by the worker
+/// too, and the pixels are dropped as soon as they are known to be sound.
+class PictureCheck {
+public:
+    explicit PictureCheck(std::shared_ptr<DecodingJob> job)
+        : m_job(std::move(job)), m_result(m_job->result()) {}
+
+    /// Without waiting: nothing while the worker is still at it; then why the file holds no such picture,
+    /// empty when it does.
+    std::optional<std::string> answer();
+
+private:
+    std::shared_ptr<DecodingJob> m_job;
+    std::future<Decoded> m_result;
+    std::optional<std::string> m_answer;
+};
+
+/// Workers that decode pictures side by side, while the screen that wants them is still being built. A job
+/// lives only as long as whoever wants it: one let go of before a worker comes to it is never decoded, and
+/// its file goes with it. What is still queued when the workers go is left to the pictures' first use.
 class Decoders {
 public:
     Decoders() = default;
@@ -36,13 +57,15 @@ public:
     Decoders& operator=(const Decoders&) = delete;
 
     std::shared_ptr<DecodingJob> decode(std::string file);
+    PictureCheck check(std::filesystem::path file);
 
 private:
+    void queue(const std::shared_ptr<DecodingJob>& job);
     void work();
 
     std::mutex m_lock;
     std::condition_variable m_wake;
-    std::deque<std::shared_ptr<DecodingJob>> m_queue;
+    std::deque<std::weak_ptr<DecodingJob>> m_queue;
     bool m_stopping = false;
     std::vector<std::thread> m_workers;
 };
@@ -56,6 +79,8 @@ public:
     /// Nothing when the file is missing or damaged, which is reported; a picture whose damage shows only
     /// in the decoding stays transparent, and is reported then.
     std::shared_ptr<Texture> addImage(const std::string& path);
+    /// For a file that comes from outside, before it is taken in: see PictureCheck.
+    PictureCheck checkImage(const std::filesystem::path& file) { return m_decoders.check(file); }
     /// Takes in what the workers have decoded, so that no decoded picture waits in memory for its first use.
     void takeDecoded();
     void removeUnusedTextures();

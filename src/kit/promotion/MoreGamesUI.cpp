@@ -22,6 +22,12 @@ public:
     }
 
     void onEnter() override {
+        // The first icon is decoded while the poll waits, so that the frame that shows it need not wait.
+        m_preparing = Director::get().scheduler().scheduleEachFrame([this](engine::Duration) {
+            if (!m_feed.isReady()) return;
+            prepareIconAfter(m_currAppIdx);
+            m_preparing.reset();
+        });
         m_checkMoreGamesDataAction = runAction(actions::every(m_checkInterval, [this] {
             const bool isReady = checkMoreGamesData();
             cclog("check More Games data ready -- %s", isReady);
@@ -31,7 +37,10 @@ public:
         }));
     }
 
-    void onExit() override { m_checkMoreGamesDataAction.stop(); }
+    void onExit() override {
+        m_checkMoreGamesDataAction.stop();
+        m_preparing.reset();
+    }
 
 private:
     bool checkMoreGamesData() {
@@ -55,7 +64,10 @@ private:
         if (!m_feed.isReady() || m_feed.getData()->apps.empty()) return;
         const auto& apps = m_feed.getData()->apps;
         m_currAppIdx = m_currAppIdx % apps.size() + 1;
-        const auto icon = Sprite::create(apps[m_currAppIdx - 1].icon_file);
+        if (m_nextIcon.first != m_currAppIdx) prepareIconAfter(m_currAppIdx - 1);
+        const auto icon = std::exchange(m_nextIcon, {}).second;
+        // Decoded by now, unless the feed was ready only just before the poll: then the frame waits for it.
+        prepareIconAfter(m_currAppIdx);
         if (!icon) return;
 
         fitToFrame(*icon);
@@ -69,6 +81,14 @@ private:
 
     void fitToFrame(Node& picture) const {
         picture.setScale(m_frameSize.extent() / picture.getContentSize().extent() * Vec2(1, 0.9F));
+    }
+
+    /// Has a worker decode the icon that comes after this one, to be shown by the next turn.
+    void prepareIconAfter(size_t index) {
+        const auto& apps = m_feed.getData()->apps;
+        if (apps.empty()) return;
+        const size_t next = index % apps.size() + 1;
+        if (m_nextIcon.first != next) m_nextIcon = {next, Sprite::create(apps[next - 1].icon_file)};
     }
 
     void open(std::optional<bool> hidesBanner) {
@@ -89,6 +109,9 @@ private:
     ActionHandle m_checkMoreGamesDataAction;
     ActionHandle m_revolveMoreGamesIconsAction;
     size_t m_currAppIdx = 0;
+    /// The icon to show next, by its index, while a worker decodes it.
+    std::pair<size_t, std::shared_ptr<Sprite>> m_nextIcon;
+    engine::Timer m_preparing;
 };
 
 }  // namespace

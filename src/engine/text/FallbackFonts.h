@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 
 namespace engine {
 
@@ -17,7 +18,9 @@ public:
         /// Draws its glyphs in colours of its own, as emoji fonts do, instead of in the text's colour.
         bool colour = false;
 
-        auto operator<=>(const Face&) const = default;
+        bool operator<(const Face& other) const {
+            return std::tie(file, index, colour) < std::tie(other.file, other.index, other.colour);
+        }
     };
 
     FallbackFonts();

@@ -10,9 +10,10 @@ find_package(CLI11 REQUIRED)
 # The game.
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(Text REQUIRED IMPORTED_TARGET fontconfig harfbuzz)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 
-# The baker. The game links none of these.
+# The baker. The game links none of these but fontconfig, which finds fonts for what its own lack.
 pkg_check_modules(Svg REQUIRED IMPORTED_TARGET librsvg-2.0 cairo fontconfig)
 pkg_check_modules(Png REQUIRED IMPORTED_TARGET libpng)
 pkg_check_modules(Synth REQUIRED IMPORTED_TARGET fluidsynth sndfile)

@@ -9,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/InputDispatcher.h"
 #include "engine/scene/SceneStack.h"
+#include "engine/text/FallbackFonts.h"
 
 namespace engine {
 
@@ -40,6 +41,7 @@ public:
     Renderer& renderer() { return m_renderer; }
     TextureCache& textures() { return m_textures; }
     AudioEngine& audio() { return m_audio; }
+    FallbackFonts& fallbackFonts() { return m_fallbackFonts; }
     Scheduler& scheduler() { return m_scheduler; }
     Random& random() { return m_random; }
 
@@ -79,6 +81,7 @@ private:
     Renderer m_renderer;
     TextureCache m_textures{m_files};
     AudioEngine m_audio{m_files};
+    FallbackFonts m_fallbackFonts;
     Scheduler m_scheduler;
     Random m_random;
     InputDispatcher m_input;

@@ -6,6 +6,7 @@
 #include <glm/common.hpp>
 
 #include "engine/Director.h"
+#include "engine/text/Typesetter.h"
 
 namespace engine {
 namespace {
@@ -21,40 +22,36 @@ struct FontLibrary {
     ~FontLibrary() { TTF_Quit(); }
 };
 
+/// At most that many bytes of the text, cut between two characters.
+std::string_view shortened(std::string_view text, size_t bytes) {
+    if (text.size() <= bytes) return text;
+    while (bytes > 0 && (static_cast<unsigned char>(text[bytes]) & 0xC0) == 0x80) --bytes;
+    return text.substr(0, bytes);
+}
+
 int toPixels(float points) {
     return std::min(static_cast<int>(points * kPixelsPerPoint), kLongestSide);
 }
 
-int toSdl(TextAlignment alignment) {
-    if (alignment == TextAlignment::Centre) return TTF_WRAPPED_ALIGN_CENTER;
-    return alignment == TextAlignment::Left ? TTF_WRAPPED_ALIGN_LEFT : TTF_WRAPPED_ALIGN_RIGHT;
-}
-
-std::optional<Bitmap> typeset(const std::string& text, const TextStyle& style) {
-    FileUtils& files = Director::get().files();
+std::optional<SetText> typeset(const std::string& text, const TextStyle& style) {
+    Director& director = Director::get();
+    FileUtils& files = director.files();
     const std::string path = "fonts/" + style.font + ".ttf";
     const auto file = files.find(path);
     const FontLibrary library;
+    const int pixels = toPixels(style.size);
     const std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font(
-        file ? TTF_OpenFont(file->c_str(), toPixels(style.size)) : nullptr, TTF_CloseFont);
+        file ? TTF_OpenFont(file->c_str(), pixels) : nullptr, TTF_CloseFont);
     if (!font) {
         files.reportMissing(path, file ? TTF_GetError() : "there is no such file");
         return std::nullopt;
     }
 
-    TTF_SetFontWrappedAlign(font.get(), toSdl(style.alignment));
-    const auto wrapWidth = static_cast<Uint32>(style.box ? toPixels(style.box->width) : 0);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderUTF8_Blended_Wrapped(font.get(), text.substr(0, kLongestText).c_str(), {255, 255, 255, 255},
-                                       wrapWidth),
-        SDL_FreeSurface);
-    if (!surface) return std::nullopt;
-
-    const int room = style.box ? toPixels(style.box->height) : kLongestSide;
-    const int line = TTF_FontLineSkip(font.get());
-    if (surface->h > room) surface->h = std::min(surface->h, std::max(room / line, 1) * line);
-    surface->w = std::min(surface->w, kLongestSide);
-    return Bitmap::from(*surface);
+    Typesetter typesetter(*font, pixels, director.fallbackFonts(), files);
+    return typesetter.set(shortened(text, kLongestText),
+                          {.wrapWidth = style.box ? toPixels(style.box->width) : 0,
+                           .room = style.box ? toPixels(style.box->height) : kLongestSide,
+                           .alignment = static_cast<float>(style.alignment) / 2});
 }
 
 }  // namespace
@@ -66,8 +63,9 @@ Label::Label(std::string text, TextStyle style) : m_style(std::move(style)) {
 
 void Label::setString(std::string text) {
     m_text = std::move(text);
-    const auto bitmap = typeset(m_text, m_style);
-    m_texture = bitmap ? std::make_shared<Texture>(*bitmap) : nullptr;
+    const auto set = typeset(m_text, m_style);
+    m_texture = set ? std::make_shared<Texture>(set->letters) : nullptr;
+    m_colours = set && set->colours ? std::make_shared<Texture>(*set->colours) : nullptr;
 
     const Vec2 extent = m_texture ? m_texture->size().extent() / kPixelsPerPoint : Vec2(0);
     setContentSize(m_style.box.value_or(Size{extent.x, extent.y}));
@@ -79,6 +77,7 @@ void Label::setString(std::string text) {
 
 void Label::draw(Renderer& renderer, const DrawState& state) {
     if (m_texture) renderer.draw(m_texture, makeQuad(state.transform, m_textBox, state.tint));
+    if (m_colours) renderer.draw(m_colours, makeQuad(state.transform, m_textBox, Tint(state.tint.a)));
 }
 
 }  // namespace engine

@@ -20,7 +20,8 @@ struct TextStyle {
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
 };
 
-/// UTF-8 text in the node's colour, placed by its centre.
+/// UTF-8 text in the node's colour, placed by its centre. What the font lacks is drawn in the system's
+/// fonts, and colour emoji keep their own colours.
 class Label : public Node {
 public:
     Label(std::string text, TextStyle style);
@@ -34,6 +35,7 @@ private:
     std::string m_text;
     TextStyle m_style;
     std::shared_ptr<Texture> m_texture;
+    std::shared_ptr<Texture> m_colours;
     Rect m_textBox;
 };
 

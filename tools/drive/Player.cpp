@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <thread>
 
 namespace drive {
 using namespace engine;
@@ -27,9 +28,15 @@ void Player::step() {
     m_time += kFrame;
 }
 
-// The network runs on real time, so the virtual clock may not race ahead while a reply is due.
+// The network and the checks of what it brought run on real time, so the virtual clock may not race ahead
+// while a reply or an answer is due.
 void Player::waitForNetworkAndStep() {
-    m_host.http().waitForNetwork(std::chrono::ceil<std::chrono::milliseconds>(kFrame));
+    const auto frame = std::chrono::ceil<std::chrono::milliseconds>(kFrame);
+    if (m_host.http().isBusy()) {
+        m_host.http().waitForNetwork(frame);
+    } else if (m_host.director().textures().isCheckingImages()) {
+        std::this_thread::sleep_for(frame);
+    }
     step();
 }
 

@@ -63,7 +63,10 @@ std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
 }
 
 PictureCheck Decoders::check(std::filesystem::path file) {
-    auto job = std::make_shared<DecodingJob>([file = std::move(file)] {
+    // Counted while the job lives, so until its answer is taken or the check is let go of.
+    ++*m_checksUnderWay;
+    const auto underWay = std::shared_ptr<void>(nullptr, [count = m_checksUnderWay](void*) { --*count; });
+    auto job = std::make_shared<DecodingJob>([file = std::move(file), underWay] {
         Decoded decoded;
         const std::string bytes = readWholeFile(file).value_or("");
         const auto size = Bitmap::sizeOfWhole(bytes);

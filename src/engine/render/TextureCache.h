@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <filesystem>
@@ -58,6 +59,8 @@ public:
 
     std::shared_ptr<DecodingJob> decode(std::string file);
     PictureCheck check(std::filesystem::path file);
+    /// Checks whose answers have not yet been taken, or let go of.
+    int checksUnderWay() const { return *m_checksUnderWay; }
 
 private:
     void queue(const std::shared_ptr<DecodingJob>& job);
@@ -67,6 +70,7 @@ private:
     std::condition_variable m_wake;
     std::deque<std::weak_ptr<DecodingJob>> m_queue;
     bool m_stopping = false;
+    std::shared_ptr<std::atomic<int>> m_checksUnderWay = std::make_shared<std::atomic<int>>(0);
     std::vector<std::thread> m_workers;
 };
 
@@ -81,6 +85,8 @@ public:
     std::shared_ptr<Texture> addImage(const std::string& path);
     /// For a file that comes from outside, before it is taken in: see PictureCheck.
     PictureCheck checkImage(const std::filesystem::path& file) { return m_decoders.check(file); }
+    /// Whether a file from outside is still being checked, which takes real time however the clock runs.
+    bool isCheckingImages() const { return m_decoders.checksUnderWay() > 0; }
     /// Takes in what the workers have decoded, so that no decoded picture waits in memory for its first use.
     void takeDecoded();
     void removeUnusedTextures();

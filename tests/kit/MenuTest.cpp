@@ -39,18 +39,18 @@ struct Menu : testing::Test, MenuScreen {};
 
 TEST_F(Menu, SlidesOutOfTheToggleAndTakesOnlyTouchesOnItsButtons) {
     const auto place = [&](MenuLayer::Type type) { return menu->getButton(type)->getPosition(); };
-    EXPECT_THAT(place(typeMenu), IsAt(87, 789.5));
-    EXPECT_THAT(place(typeForward), IsAt(563, 789.5));
-    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 689.5));
-    tap({87, 587});
+    EXPECT_THAT(place(typeMenu), IsAt(87, 799.5));
+    EXPECT_THAT(place(typeForward), IsAt(563, 799.5));
+    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 709.5));
+    tap({87, 637});
     EXPECT_EQ(tapsBelow, 1);
 
     press(typeMenu);
     press(typeMenu);
     wait(0.6);
-    EXPECT_THAT(place(typeReset), IsAt(87, 587.5));
-    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 285.5));
-    EXPECT_THAT(place(typeHome), IsAt(213, 789.5));
+    EXPECT_THAT(place(typeReset), IsAt(87, 637.5));
+    EXPECT_THAT(place(typeMorePage), IsAt(72.5, 385.5));
+    EXPECT_THAT(place(typeHome), IsAt(213, 799.5));
     EXPECT_TRUE(showing(*menu, G::menu().common.close.image));
 
     int resets = 0;
@@ -58,7 +58,7 @@ TEST_F(Menu, SlidesOutOfTheToggleAndTakesOnlyTouchesOnItsButtons) {
     press(typeReset);
     wait(0.5);
     EXPECT_EQ(resets, 1);
-    EXPECT_THAT(place(typeReset), IsAt(87, 789.5));
+    EXPECT_THAT(place(typeReset), IsAt(87, 799.5));
     EXPECT_TRUE(showing(*menu, G::menu().common.menu.image));
 }
 

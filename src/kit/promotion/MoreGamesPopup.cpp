@@ -13,6 +13,7 @@ namespace {
 constexpr float kIconSide = 144;
 constexpr size_t kLongestName = 120;
 constexpr int kFreeButtonTag = 1;
+constexpr int kAwaitingPixelsTag = 2;
 
 std::string artFolder() {
     return "moregames/" + config_popup::studio() + (G::isOrientationLandscape() ? "/landscape/" : "/") +
@@ -39,8 +40,23 @@ void addAtCorner(Node& parent, const std::shared_ptr<Node>& child, Vec2 corner) 
     parent.addChild(child);
 }
 
+/// An icon may be as large as a feed allows, and is decoded away from the list: it shows once its pixels are
+/// there, rather than hold up the frame that opens the list.
+void showOnceDecoded(const std::shared_ptr<Sprite>& icon) {
+    if (icon->getTexture()->takeDecoded()) return;
+    icon->setVisible(false);
+    icon->runAction(actions::every(engine::toSeconds(engine::kFrame),
+                                   [weak = std::weak_ptr(icon)] {
+                                       const auto waiting = weak.lock();
+                                       if (!waiting || !waiting->getTexture()->takeDecoded()) return;
+                                       waiting->setVisible(true);
+                                       waiting->stopActionByTag(kAwaitingPixelsTag);
+                                   }),
+                    kAwaitingPixelsTag);
+}
+
 void addIconAndName(Node& cell, const MoreGamesApp& app) {
-    const auto icon = Sprite::create(app.icon_file);
+    const auto icon = createIcon(app.icon_file);
     if (!icon) return;
     const Size card = cell.getContentSize();
     const float fit = kIconSide / std::max(icon->getContentSize().width, icon->getContentSize().height);
@@ -50,6 +66,7 @@ void addIconAndName(Node& cell, const MoreGamesApp& app) {
 
     addCentred(cell, Sprite::create("moregames/6.png"), centre);
     addCentred(cell, icon, centre, 0.9F * fit);
+    showOnceDecoded(icon);
     addCentred(cell, Sprite::create("moregames/7.png"), centre, 0.965F);
 
     const auto name = std::make_shared<engine::Label>(

@@ -121,7 +121,19 @@ struct Feed : testing::Test {
     void openList() {
         game->tap({100, 800});
         pass(0.3);
+        // Each icon shows once a worker has decoded it, which takes real time however the clock runs.
+        for (int frame = 0; frame < 2000 && hasHiddenIcon(game->root()); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            game->player.step();
+        }
         game->root().getChildren().front()->setVisible(false);
+    }
+    bool hasHiddenIcon(const Node& node) const {
+        const std::string icons = (game->folder / "data").string();
+        const auto* sprite = dynamic_cast<const engine::Sprite*>(&node);
+        if (sprite && !sprite->isVisible() && sprite->getTexture()->path().starts_with(icons)) return true;
+        return std::ranges::any_of(node.getChildren(),
+                                   [&](const auto& child) { return hasHiddenIcon(*child); });
     }
     Node* rowOf(const char* icon) const {
         return showing(game->root(), game->folder / "data" / icon)->getParent();
@@ -246,6 +258,11 @@ TEST_F(Feed, AnIconIsTakenIfTheGameCanDecodeItWhilePlayGoesOn) {
         EXPECT_EQ(std::filesystem::exists(game->folder / "data/red.png"), isTaken) << icon;
         pass(3);
         EXPECT_EQ(difference(game->seen(100, 780), kRed) < 40, isTaken) << icon;
+        if (const auto shown = showing(game->root(), game->folder / "data/red.png")) {
+            // Decoded no larger than it is ever shown, so that taking it in holds up no frame.
+            EXPECT_LE(std::max(shown->getTexture()->width(), shown->getTexture()->height()), kLongestIconSide)
+                << icon;
+        }
     }
 }
 

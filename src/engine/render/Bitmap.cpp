@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <memory>
 
@@ -126,6 +127,32 @@ std::vector<Rect> Bitmap::inkedTiles() const {
         }
     }
     return tiles;
+}
+
+Bitmap Bitmap::shrunkBy(int factor) const {
+    Bitmap shrunk(std::max(m_width / factor, 1), std::max(m_height / factor, 1));
+    const int columns = std::min(factor, m_width);
+    const int rows = std::min(factor, m_height);
+    const int area = columns * rows;
+    for (int row = 0; row < shrunk.height(); ++row) {
+        for (int column = 0; column < shrunk.width(); ++column) {
+            std::array<int, 4> sum{};
+            for (int y = row * rows; y < (row + 1) * rows; ++y) {
+                for (int x = column * columns; x < (column + 1) * columns; ++x) {
+                    const Color pixel = at(x, y);
+                    sum[0] += pixel.r;
+                    sum[1] += pixel.g;
+                    sum[2] += pixel.b;
+                    sum[3] += pixel.a;
+                }
+            }
+            const auto mean = [&](int channel) {
+                return static_cast<uint8_t>((sum[channel] + area / 2) / area);
+            };
+            shrunk.at(column, row) = {mean(0), mean(1), mean(2), mean(3)};
+        }
+    }
+    return shrunk;
 }
 
 Rect Bitmap::inkBox() const {

@@ -42,6 +42,9 @@ public:
     Rect inkBox() const;
     /// No pixel lets anything through.
     bool isOpaque() const;
+    /// Each pixel the average of a square of `factor` by `factor` of this one's; a column or row left over at
+    /// the right or the bottom is dropped.
+    Bitmap shrunkBy(int factor) const;
     /// The side of the tiles of inkedTiles, in pixels.
     static constexpr int kInkTile = 32;
     /// The tiles of the picture that have ink within a tile's reach, in pixels from the top-left corner, or

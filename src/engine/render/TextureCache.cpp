@@ -7,6 +7,8 @@
 
 #include <malloc.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <span>
 #include <utility>
@@ -35,15 +37,16 @@ Decoders::~Decoders() {
     for (std::thread& worker : m_workers) worker.join();
 }
 
-std::shared_ptr<DecodingJob> Decoders::decode(std::string file) {
+std::shared_ptr<DecodingJob> Decoders::decode(std::string file, int shrinking) {
     // The job outlives its run while the picture waits to be taken in, so the file goes as it is decoded.
     // The device's order is learned here, where the graphics context is current, and the worker swaps the
     // colours into it once it knows the picture.
     auto job = std::make_shared<DecodingJob>(
-        [file = std::move(file), blueFirst = driver::keepsBlueFirst()]() mutable {
+        [file = std::move(file), shrinking, blueFirst = driver::keepsBlueFirst()]() mutable {
             const std::string bytes = std::move(file);
             Decoded decoded;
             decoded.bitmap = Bitmap::decode(bytes);
+            if (decoded.bitmap && shrinking > 1) decoded.bitmap = decoded.bitmap->shrunkBy(shrinking);
             if (decoded.bitmap) {
                 decoded.ink = decoded.bitmap->inkBox();
                 decoded.isOpaque = decoded.bitmap->isOpaque();
@@ -125,27 +128,40 @@ std::optional<std::string> PictureCheck::answer() {
 }
 
 std::shared_ptr<Texture> TextureCache::addImage(const std::string& path) {
+    return addImageAtMost(path, 0);
+}
+
+std::shared_ptr<Texture> TextureCache::addImageAtMost(const std::string& path, int longestSide) {
     // A screen asks for many pictures as it is built: what is decoded meanwhile goes to the device at once.
     takeDecoded();
-    if (const auto found = m_textures.find(path); found != m_textures.end()) return found->second;
+    const std::string key = longestSide > 0 ? fmt::format("{}@{}", path, longestSide) : path;
+    if (const auto found = m_textures.find(key); found != m_textures.end()) return found->second;
 
     auto file = m_files.read(path);
     if (!file) return nullptr;
+    const auto shrinkingFor = [longestSide](int width, int height) {
+        const int longest = std::max(width, height);
+        return longestSide > 0 && longest > longestSide ? (longest + longestSide - 1) / longestSide : 1;
+    };
     if (const auto size = Bitmap::sizeOfWhole(*file)) {
         const auto failed = [&files = m_files, path](const std::string& why) {
             files.reportMissing(path, why);
         };
-        auto texture = std::make_shared<Texture>(size->first, size->second,
-                                                 m_decoders.decode(std::move(*file)), path, failed);
+        const int shrinking = shrinkingFor(size->first, size->second);
+        auto texture = std::make_shared<Texture>(
+            std::max(size->first / shrinking, 1), std::max(size->second / shrinking, 1),
+            m_decoders.decode(std::move(*file), shrinking), path, failed);
         m_decoding.push_back(texture);
-        return m_textures[path] = std::move(texture);
+        return m_textures[key] = std::move(texture);
     }
     const auto bitmap = Bitmap::decode(*file);
     if (!bitmap) {
         m_files.reportMissing(path, SDL_GetError());
         return nullptr;
     }
-    return m_textures[path] = std::make_shared<Texture>(*bitmap, path);
+    const int shrinking = shrinkingFor(bitmap->width(), bitmap->height());
+    return m_textures[key] =
+               std::make_shared<Texture>(shrinking > 1 ? bitmap->shrunkBy(shrinking) : *bitmap, path);
 }
 
 void TextureCache::takeDecoded() {

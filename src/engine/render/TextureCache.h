@@ -57,7 +57,8 @@ public:
     Decoders(const Decoders&) = delete;
     Decoders& operator=(const Decoders&) = delete;
 
-    std::shared_ptr<DecodingJob> decode(std::string file);
+    /// Shrinks the picture by a whole factor as it decodes it (see Bitmap::shrunkBy).
+    std::shared_ptr<DecodingJob> decode(std::string file, int shrinking = 1);
     PictureCheck check(std::filesystem::path file);
     /// Checks whose answers have not yet been taken, or let go of.
     int checksUnderWay() const { return *m_checksUnderWay; }
@@ -83,6 +84,10 @@ public:
     /// Nothing when the file is missing or damaged, which is reported; a picture whose damage shows only
     /// in the decoding stays transparent, and is reported then.
     std::shared_ptr<Texture> addImage(const std::string& path);
+    /// For a picture from outside that may be far larger than it is ever shown: decoded at a whole fraction
+    /// of its size that has no side longer than `longestSide`, which spares the device the pixels that would
+    /// never be seen, and the frame the time to take them in.
+    std::shared_ptr<Texture> addImageAtMost(const std::string& path, int longestSide);
     /// For a file that comes from outside, before it is taken in: see PictureCheck.
     PictureCheck checkImage(const std::filesystem::path& file) { return m_decoders.check(file); }
     /// Whether a file from outside is still being checked, which takes real time however the clock runs.

@@ -95,6 +95,11 @@ void MoreGamesData::check(const std::string& path, std::function<void(bool)> the
         });
 }
 
+std::shared_ptr<engine::Sprite> createIcon(const std::string& file) {
+    const auto texture = Director::get().textures().addImageAtMost(file, kLongestIconSide);
+    return texture ? std::make_shared<engine::Sprite>(engine::SpriteFrame::whole(texture)) : nullptr;
+}
+
 }  // namespace kit
 
 kit::MoreGamesData& G::moreGamesData() {

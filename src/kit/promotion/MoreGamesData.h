@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/actions/Scheduler.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "host/net/WebRequest.h"
 #include "kit/promotion/Feed.h"
@@ -41,6 +42,11 @@ private:
     bool m_hasError = false;
     bool m_isRefreshing = false;
 };
+
+/// A feed's icon, to show. The file may be as large as a picture can be, but the game never shows an icon at
+/// more than this many pixels a side, so it is decoded no larger.
+inline constexpr int kLongestIconSide = 256;
+std::shared_ptr<engine::Sprite> createIcon(const std::string& file);
 
 }  // namespace kit
 

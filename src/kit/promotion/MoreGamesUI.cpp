@@ -88,7 +88,7 @@ private:
         const auto& apps = m_feed.getData()->apps;
         if (apps.empty()) return;
         const size_t next = index % apps.size() + 1;
-        if (m_nextIcon.first != next) m_nextIcon = {next, Sprite::create(apps[next - 1].icon_file)};
+        if (m_nextIcon.first != next) m_nextIcon = {next, createIcon(apps[next - 1].icon_file)};
     }
 
     void open(std::optional<bool> hidesBanner) {

@@ -94,20 +94,25 @@ Texture::~Texture() {
 void Texture::allocate(const Color* pixels) {
     glGenTextures(1, &m_name);
     glBindTexture(GL_TEXTURE_2D, m_name);
-    if (m_format == PixelFormat::Rgb565) {
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB565, m_width, m_height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
-                     nullptr);
-    } else {
-        std::vector<Color> swapped;
-        const GLenum order = colourOrder();
-        glTexImage2D(GL_TEXTURE_2D, 0, order == GL_RGBA ? GL_RGBA8 : order, m_width, m_height, 0, order,
-                     GL_UNSIGNED_BYTE,
-                     inDeviceOrder(pixels, static_cast<size_t>(m_width) * m_height, swapped));
-    }
+    specifyLevel(0, pixels);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     s_liveBytes += bytes();
+}
+
+void Texture::specifyLevel(int level, const Color* pixels) const {
+    const int width = std::max(m_width >> level, 1);
+    const int height = std::max(m_height >> level, 1);
+    if (m_format == PixelFormat::Rgb565) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGB565, width, height, 0, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                     nullptr);
+    } else {
+        std::vector<Color> swapped;
+        const GLenum order = colourOrder();
+        glTexImage2D(GL_TEXTURE_2D, level, order == GL_RGBA ? GL_RGBA8 : order, width, height, 0, order,
+                     GL_UNSIGNED_BYTE, inDeviceOrder(pixels, static_cast<size_t>(width) * height, swapped));
+    }
 }
 
 size_t Texture::bytes() const {
@@ -125,8 +130,13 @@ void Texture::bind(bool withMipmaps) {
 }
 
 void Texture::rebuildMipmaps(const std::function<void()>& drawHalved) {
-    bind(false);                                                              // which also settles it
-    if (!std::exchange(m_hasMipmaps, true)) glGenerateMipmap(GL_TEXTURE_2D);  // only to make room for them
+    bind(false);  // which also settles it
+    // Room for the levels, left empty since the halving fills them. The driver's own mipmaps would be
+    // computed only to be drawn over, and a software driver builds a program for that on the first of
+    // each kind of texture, which held up a frame by a tenth of a second.
+    if (!std::exchange(m_hasMipmaps, true)) {
+        for (int level = 1; std::max(m_width, m_height) >> level > 0; ++level) specifyLevel(level, nullptr);
+    }
 
     GLuint levelFramebuffer = 0;
     glGenFramebuffers(1, &levelFramebuffer);

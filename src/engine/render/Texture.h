@@ -97,6 +97,8 @@ private:
     };
 
     void allocate(const Color* pixels);
+    /// Gives the level its pixels, or room for them when there are none.
+    void specifyLevel(int level, const Color* pixels) const;
     size_t bytes() const;
     /// Takes in the decoded pixels, if they are still to come.
     void settle() const;

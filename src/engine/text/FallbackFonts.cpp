@@ -26,23 +26,34 @@ bool isOutlineOrColour(FcPattern* font) {
 
 }  // namespace
 
-FallbackFonts::FallbackFonts() = default;
-FallbackFonts::~FallbackFonts() = default;
+FallbackFonts::FallbackFonts() : m_sorting(std::async(std::launch::async, &FallbackFonts::sortAll)) {}
 
-FallbackFonts::Sorted& FallbackFonts::sorted(bool bold, bool emoji) {
-    std::unique_ptr<Sorted>& slot = m_sorted[(bold ? 1 : 0) + (emoji ? 2 : 0)];
-    if (slot) return *slot;
-    slot = std::make_unique<Sorted>();
+FallbackFonts::~FallbackFonts() {
+    if (m_sorting.valid()) m_sorting.wait();
+}
 
-    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(), FcPatternDestroy);
-    const auto* family = reinterpret_cast<const FcChar8*>(emoji ? "emoji" : "sans-serif");
-    FcPatternAddString(wanted.get(), FC_FAMILY, family);
-    FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-    FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
-    FcDefaultSubstitute(wanted.get());
-    FcResult result = FcResultNoMatch;
-    slot->fonts.reset(FcFontSort(nullptr, wanted.get(), FcTrue, nullptr, &result));
-    return *slot;
+FallbackFonts::Lists FallbackFonts::sortAll() {
+    Lists lists;
+    for (size_t kind = 0; kind < lists.size(); ++kind) {
+        const bool bold = (kind & 1U) != 0;
+        const bool emoji = (kind & 2U) != 0;
+        const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> wanted(FcPatternCreate(),
+                                                                             FcPatternDestroy);
+        const auto* family = reinterpret_cast<const FcChar8*>(emoji ? "emoji" : "sans-serif");
+        FcPatternAddString(wanted.get(), FC_FAMILY, family);
+        FcPatternAddInteger(wanted.get(), FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+        FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+        FcDefaultSubstitute(wanted.get());
+        FcResult result = FcResultNoMatch;
+        lists[kind] = std::make_unique<Sorted>();
+        lists[kind]->fonts.reset(FcFontSort(nullptr, wanted.get(), FcTrue, nullptr, &result));
+    }
+    return lists;
+}
+
+const FallbackFonts::Sorted& FallbackFonts::sorted(bool bold, bool emoji) {
+    if (m_sorting.valid()) m_sorted = m_sorting.get();
+    return *m_sorted[(bold ? 1U : 0U) | (emoji ? 2U : 0U)];
 }
 
 std::optional<FallbackFonts::Face> FallbackFonts::find(char32_t c, bool bold) {

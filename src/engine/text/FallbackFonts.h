@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -23,6 +25,9 @@ public:
         }
     };
 
+    /// Starts sorting the system's fonts on a thread of its own: the first sort reads fontconfig's
+    /// configuration and caches, which would cost the frame that first needs a fallback several
+    /// milliseconds.
     FallbackFonts();
     ~FallbackFonts();
     FallbackFonts(const FallbackFonts&) = delete;
@@ -34,9 +39,13 @@ public:
 
 private:
     struct Sorted;
-    Sorted& sorted(bool bold, bool emoji);
+    /// Regular, bold, regular emoji and bold emoji.
+    using Lists = std::array<std::unique_ptr<Sorted>, 4>;
+    static Lists sortAll();
+    const Sorted& sorted(bool bold, bool emoji);
 
-    std::map<int, std::unique_ptr<Sorted>> m_sorted;
+    std::future<Lists> m_sorting;
+    Lists m_sorted;
     std::map<std::pair<char32_t, bool>, std::optional<Face>> m_found;
 };
 
